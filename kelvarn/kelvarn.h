@@ -1,0 +1,8 @@
+#pragma once
+
+// The KV date library: calendar dates, holiday calendars, business-day conventions, tenors and
+// day-count bases for money-market and bond dates.
+
+#include "kelvarn/holiday_calendar.h"
+#include "kelvarn/kv_date.h"
+#include "kelvarn/kv_exception.h"

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: once in a normal build and once with
+# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./scripts/install-deps.sh
+
+jobs=$(nproc)
+run_suite() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DKV_WERROR=ON "$@"
+    cmake --build "$dir" -j "$jobs"
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+echo "== Normal build =="
+run_suite build
+echo "== Sanitizer build =="
+run_suite build-sanitize -DKV_SANITIZE=ON -DKV_BUILD_BENCH=OFF
