@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "gui/com_ctrls.h"
+#include "gui/ext_ctrls.h"
+#include "gui/form_description.h"
+#include "gui/forms.h"
+#include "gui/std_ctrls.h"
+#include "kelvarn/kelvarn.h"
+
+// The calculator window: a start date, a business-day convention, a day-count basis and a
+// tenor in; the end date, the number of days and the year fraction out, recalculated at once
+// on every change.
+class TDateCalc : public gui::TForm {
+public:
+    gui::TStatusBar* statusBar;
+    gui::TPanel* topPanel;
+    gui::TPanel* bottomPanel;
+    gui::TLabel* Label1;
+    gui::TComboBox* tenorCB;
+    gui::TLabel* Label4;
+    gui::TLabel* Label2;
+    gui::TLabel* Label3;
+    gui::TComboBox* conventionCB;
+    gui::TComboBox* dayCountCB;
+    gui::TDateTimePicker* startDatePicker;
+    gui::TLabel* Label5;
+    gui::TLabel* Label6;
+    gui::TLabel* Label7;
+    gui::TEdit* endEdit;
+    gui::TEdit* numDaysEdit;
+    gui::TEdit* numYearsEdit;
+    gui::TButton* aboutButton;
+
+    TDateCalc();
+
+    static const gui::TFormSpec& Description();
+
+private:
+    void FormCreate(gui::TObject* sender);
+    void FormDestroy(gui::TObject* sender);
+    void startDatePickerChange(gui::TObject* sender);
+    void conventionCBChange(gui::TObject* sender);
+    void dayCountCBChange(gui::TObject* sender);
+    void tenorCBChange(gui::TObject* sender);
+    void aboutButtonClick(gui::TObject* sender);
+
+    void showStatus(const std::string& text);
+    void recalculate(bool clearStatus);
+    void setPickerToStartDate();
+
+    std::uint8_t conventionCode = 0;
+    std::uint8_t tenorCode = 0;
+    std::unique_ptr<kelvarn::KVDate> startDate;
+    std::uint8_t dayCountCode = 0;
+    kelvarn::HolidayCalendar holidays;
+};
+
+extern TDateCalc* DateCalc;

@@ -1,0 +1,111 @@
+#include "gui/application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "gui/exceptions.h"
+#include "gui/format_settings.h"
+#include "gui/forms.h"
+
+namespace gui {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// The error box: the message under the application's title, with a full stop added when the
+// message lacks one.
+std::string WithFullStop(const std::string& message) {
+    if (!message.empty() && message.back() == '.') return message;
+    return message + '.';
+}
+
+void ShowErrorBox(const std::string& title, const std::string& text) {
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
+                    QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv) : presenter_(ShowErrorBox) {
+    if (QApplication::instance() == nullptr) qtApp_ = std::make_unique<QApplication>(argc, argv);
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    DestroyForms();
+    Application = nullptr;
+}
+
+void TApplication::Initialize() {
+    // Windows' classic dialog face has no metric twin on Linux; the Arial twin fits its sizes.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    RefreshFormatSettings();
+}
+
+std::string TApplication::ExeName() const {
+    return QCoreApplication::applicationFilePath().toStdString();
+}
+
+void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
+    TForm* created = form.get();
+    forms_.push_back(std::move(form));
+    if (mainForm_ == nullptr) mainForm_ = created;
+    Dispatch([created] { created->DoCreate(); });
+}
+
+void TApplication::Run() {
+    if (mainForm_ == nullptr) return;
+    mainForm_->Show();
+    QApplication::exec();
+}
+
+void TApplication::Terminate() {
+    QApplication::quit();
+}
+
+void TApplication::DestroyForms() {
+    while (!forms_.empty()) {
+        std::unique_ptr<TForm> form = std::move(forms_.back());
+        forms_.pop_back();
+        Dispatch([&form] { form->DoDestroy(); });
+        form.reset();
+    }
+    mainForm_ = nullptr;
+}
+
+void TApplication::Dispatch(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        ShowException(MessageOf(std::current_exception()));
+    }
+}
+
+void TApplication::ShowException(const std::string& message) {
+    presenter_(title_, WithFullStop(message));
+}
+
+std::string TApplication::MessageOf(std::exception_ptr error) const {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        for (const auto& read : readers_) {
+            if (std::optional<std::string> text = read(error)) return *text;
+        }
+        return "Unknown error";
+    }
+}
+
+}  // namespace gui

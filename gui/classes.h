@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace gui {
+
+// Root of the layer's class hierarchy; every component and control is a TObject, and event
+// handlers receive the object that raised the event as their sender.
+class TObject {
+public:
+    TObject() = default;
+    TObject(const TObject&) = delete;
+    TObject& operator=(const TObject&) = delete;
+    virtual ~TObject() = default;
+};
+
+// An event without data beyond its sender. An empty function means "no handler".
+using TNotifyEvent = std::function<void(TObject* sender)>;
+
+}  // namespace gui

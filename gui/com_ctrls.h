@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "gui/controls.h"
+#include "gui/date_time.h"
+
+class QDateEdit;
+class QLabel;
+class QWidget;
+
+namespace gui {
+
+// A date field with a drop-down month calendar, in the user's long date format without the
+// weekday, so that day, month and year can be typed as well as stepped with the arrow keys.
+// F4 and Alt+Down open the calendar. While it is open nothing is raised; when it closes,
+// OnCloseUp is raised once, and Escape in it restores the date it opened with. OnChange is
+// raised for each change the user makes in the fields; SetDate from the program raises nothing.
+// Dates range from 1 January 1900 to 31 December 9999.
+class TDateTimePicker : public TControl {
+public:
+    TDateTimePicker(const TControlSpec& spec, QWidget* parent);
+    TDateTime Date() const;
+    // Throws EConvertError for a date outside the picker's range.
+    void SetDate(TDateTime date);
+    TNotifyEvent OnChange;
+    TNotifyEvent OnCloseUp;
+
+private:
+    class CalendarWatch;
+    QDateEdit* edit_;
+    CalendarWatch* watch_;
+};
+
+// The status line at the bottom of a form: one text area, no size grip.
+class TStatusBar : public TControl {
+public:
+    TStatusBar(const TControlSpec& spec, QWidget* parent);
+    std::string SimpleText() const;
+    void SetSimpleText(const std::string& text);
+
+private:
+    QLabel* text_;
+};
+
+}  // namespace gui

@@ -1,0 +1,52 @@
+#include "gui/ext_ctrls.h"
+
+#include <qdrawutil.h>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+#include "gui/control_factory.h"
+
+namespace gui {
+
+namespace {
+
+// A panel draws its outer bevel, then its inner bevel one pixel further in; each bevel that is
+// drawn narrows the area left to docked children by one pixel on every side.
+class BevelPanel : public QWidget {
+public:
+    BevelPanel(QWidget* parent, TBevelCut outer, TBevelCut inner)
+        : QWidget(parent), outer_(outer), inner_(inner) {
+        const int width = (outer != TBevelCut::bvNone) + (inner != TBevelCut::bvNone);
+        setContentsMargins(width, width, width, width);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QRect area = rect();
+        for (TBevelCut bevel : {outer_, inner_}) {
+            if (bevel == TBevelCut::bvNone) continue;
+            qDrawShadePanel(&painter, area, palette(), bevel == TBevelCut::bvLowered, 1);
+            area.adjust(1, 1, -1, -1);
+        }
+    }
+
+private:
+    TBevelCut outer_;
+    TBevelCut inner_;
+};
+
+}  // namespace
+
+TPanel::TPanel(const TControlSpec& spec, QWidget* parent)
+    : TControl(spec, new BevelPanel(parent, spec.bevelOuter, spec.bevelInner)) {}
+
+TImage::TImage(const TControlSpec& spec, QWidget* parent) : TControl(spec, new QLabel(parent)) {
+    auto* label = static_cast<QLabel*>(Handle());
+    label->setPixmap(QPixmap(ToQString(spec.picture)));
+    label->setScaledContents(spec.stretch);
+}
+
+}  // namespace gui

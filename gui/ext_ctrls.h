@@ -1,0 +1,21 @@
+#pragma once
+
+#include "gui/controls.h"
+
+class QWidget;
+
+namespace gui {
+
+// A container with an outer and an inner bevel, holding other controls.
+class TPanel : public TControl {
+public:
+    TPanel(const TControlSpec& spec, QWidget* parent);
+};
+
+// A picture compiled into the program, stretched to the control when asked to.
+class TImage : public TControl {
+public:
+    TImage(const TControlSpec& spec, QWidget* parent);
+};
+
+}  // namespace gui

@@ -1,0 +1,230 @@
+#include "gui/forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+#include "gui/application.h"
+#include "gui/com_ctrls.h"
+#include "gui/control_factory.h"
+#include "gui/exceptions.h"
+#include "gui/ext_ctrls.h"
+#include "gui/std_ctrls.h"
+
+namespace gui {
+
+// The native window of a form: it presses the default button on Enter and turns a close
+// request into the platform's behaviour (the main form ends the program, others hide).
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(TForm& form) : form_(form) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && event->modifiers() == Qt::NoModifier && form_.PressDefaultButton()) return;
+        QWidget::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        form_.CloseRequested();
+    }
+
+private:
+    TForm& form_;
+};
+
+namespace {
+
+Qt::WindowFlags FlagsFor(TBorderStyle style) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style == TBorderStyle::bsSingle) flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+// Lays out docked children of one parent in creation order: top and bottom strips take the
+// parent's width, a client-aligned control the rest.
+void AlignChildren(const std::vector<TControl*>& children, QWidget* parent) {
+    QRect free = parent->contentsRect();
+    for (TControl* child : children) {
+        QWidget* w = child->Handle();
+        switch (child->Align()) {
+            case TAlign::alTop:
+                w->setGeometry(free.left(), free.top(), free.width(), w->height());
+                free.setTop(free.top() + w->height());
+                break;
+            case TAlign::alBottom:
+                w->setGeometry(free.left(), free.bottom() + 1 - w->height(), free.width(),
+                               w->height());
+                free.setBottom(free.bottom() - w->height());
+                break;
+            case TAlign::alClient:
+                w->setGeometry(free);
+                break;
+            case TAlign::alNone:
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+TForm::TForm() = default;
+
+TForm::~TForm() {
+    // The widgets go first, while the controls that forward their events still exist.
+    window_.reset();
+}
+
+void TForm::LoadForm(const TFormSpec& spec, const THandlers& handlers) {
+    window_ = std::make_unique<FormWindow>(*this);
+    QWidget* window = window_.get();
+    window->setWindowFlags(FlagsFor(spec.borderStyle));
+    window->setWindowTitle(ToQString(spec.caption));
+    window->setFont(FontFor(spec.font));
+    window->setFixedSize(spec.clientWidth, spec.clientHeight);
+    window->move(spec.left, spec.top);
+    if (!spec.icon.empty()) window->setWindowIcon(QIcon(ToQString(spec.icon)));
+    position_ = spec.position;
+
+    for (const TControlSpec& entry : spec.controls) {
+        QWidget* parent = entry.parent.empty() ? window : FindControl(entry.parent)->Handle();
+        controls_.push_back(CreateControl(entry, parent));
+        if (auto* button = dynamic_cast<TButton*>(controls_.back().get());
+            button != nullptr && button->IsDefault())
+            defaultButton_ = button;
+    }
+    for (const auto& parent : controls_) {
+        std::vector<TControl*> children;
+        for (const auto& c : controls_)
+            if (c->Handle()->parentWidget() == parent->Handle()) children.push_back(c.get());
+        AlignChildren(children, parent->Handle());
+    }
+    std::vector<TControl*> topLevel;
+    for (const auto& c : controls_)
+        if (c->Handle()->parentWidget() == window) topLevel.push_back(c.get());
+    AlignChildren(topLevel, window);
+
+    for (const TControlSpec& entry : spec.controls) {
+        if (!entry.focusControl.empty()) {
+            FindControl(entry.focusControl)->Handle()->setAccessibleName(ToQString(entry.text));
+        }
+    }
+    BindEvents(spec, handlers);
+    SetTabOrder();
+}
+
+void TForm::BindEvents(const TFormSpec& spec, const THandlers& handlers) {
+    auto handler = [&handlers](std::string_view name) -> TNotifyEvent {
+        if (name.empty()) return {};
+        auto found = handlers.find(name);
+        if (found == handlers.end())
+            throw Exception("Form handler not found: " + std::string(name));
+        return found->second;
+    };
+    OnCreate = handler(spec.onCreate);
+    OnDestroy = handler(spec.onDestroy);
+    for (const TControlSpec& entry : spec.controls) {
+        TControl* control = FindControl(entry.name);
+        if (auto* combo = dynamic_cast<TComboBox*>(control))
+            combo->OnChange = handler(entry.onChange);
+        if (auto* picker = dynamic_cast<TDateTimePicker*>(control)) {
+            picker->OnChange = handler(entry.onChange);
+            picker->OnCloseUp = handler(entry.onCloseUp);
+        }
+        if (auto* button = dynamic_cast<TButton*>(control))
+            button->OnClick = handler(entry.onClick);
+        if (auto* label = dynamic_cast<TLabel*>(control)) label->OnClick = handler(entry.onClick);
+    }
+}
+
+// The keyboard visits controls container by container, each in its tab order, the way the
+// form's designer numbered them.
+void TForm::SetTabOrder() {
+    std::vector<QWidget*> order;
+    auto visit = [&](auto&& self, QWidget* parent) -> void {
+        std::vector<TControl*> children;
+        for (const auto& c : controls_)
+            if (c->Handle()->parentWidget() == parent && c->TabOrder() >= 0)
+                children.push_back(c.get());
+        std::stable_sort(children.begin(), children.end(),
+                         [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
+        for (TControl* child : children) {
+            if (child->Handle()->focusPolicy() & Qt::TabFocus) order.push_back(child->Handle());
+            self(self, child->Handle());
+        }
+    };
+    visit(visit, window_.get());
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    if (!order.empty()) order.front()->setFocus();
+}
+
+TControl* TForm::FindControl(std::string_view name) const {
+    for (const auto& c : controls_)
+        if (c->Name() == name) return c.get();
+    throw Exception("Control not found: " + std::string(name));
+}
+
+void TForm::ThrowWrongClass(std::string_view name) {
+    throw Exception("Control of another class: " + std::string(name));
+}
+
+std::string TForm::Caption() const {
+    return window_->windowTitle().toStdString();
+}
+
+bool TForm::Visible() const {
+    return window_->isVisible();
+}
+
+void TForm::Show() {
+    if (!shownOnce_ && position_ == TPosition::poScreenCenter) {
+        const QRect screen = window_->screen()->availableGeometry();
+        window_->move(screen.center() - window_->rect().center());
+    }
+    shownOnce_ = true;
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void TForm::Hide() {
+    window_->hide();
+}
+
+void TForm::Close() {
+    CloseRequested();
+}
+
+QWidget* TForm::Handle() const {
+    return window_.get();
+}
+
+void TForm::DoCreate() {
+    if (OnCreate) OnCreate(this);
+}
+
+void TForm::DoDestroy() {
+    if (OnDestroy) OnDestroy(this);
+}
+
+bool TForm::PressDefaultButton() {
+    if (defaultButton_ == nullptr || !defaultButton_->Handle()->isVisible() ||
+        !defaultButton_->Handle()->isEnabled())
+        return false;
+    defaultButton_->Click();
+    return true;
+}
+
+void TForm::CloseRequested() {
+    Hide();
+    if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
+}
+
+}  // namespace gui

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "gui/controls.h"
+
+class QLabel;
+class QLineEdit;
+class QComboBox;
+class QPushButton;
+class QWidget;
+
+namespace gui {
+
+// A static text. With a click handler and the hand cursor it serves as a link.
+class TLabel : public TControl {
+public:
+    TLabel(const TControlSpec& spec, QWidget* parent);
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    TNotifyEvent OnClick;
+
+private:
+    QLabel* label_;
+};
+
+// A one-line text box. Read-only boxes still take the focus and let their text be selected
+// and copied.
+class TEdit : public TControl {
+public:
+    TEdit(const TControlSpec& spec, QWidget* parent);
+    std::string Text() const;
+    void SetText(const std::string& text);
+
+private:
+    QLineEdit* edit_;
+};
+
+// A drop-down list under an editable text field. Typed text is never added to the list and
+// the items keep their order. OnChange follows the user only: a pick in the list (mouse,
+// keyboard or wheel) or an edit of the text; the program's SetItemIndex raises nothing.
+// ItemIndex is the item whose text the field shows, or -1 when the user typed text of their own.
+class TComboBox : public TControl {
+public:
+    TComboBox(const TControlSpec& spec, QWidget* parent);
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    std::string Text() const;
+    int ItemCount() const;
+    TNotifyEvent OnChange;
+
+private:
+    QComboBox* combo_;
+};
+
+// A push button. The form's default button is also pressed by Enter anywhere in the form but
+// on another button.
+class TButton : public TControl {
+public:
+    TButton(const TControlSpec& spec, QWidget* parent);
+    bool IsDefault() const { return isDefault_; }
+    void Click();
+    TNotifyEvent OnClick;
+
+private:
+    QPushButton* button_;
+    bool isDefault_;
+};
+
+}  // namespace gui

@@ -1,0 +1,87 @@
+#pragma once
+
+// Drives the calculator window as a user would: keys and clicks on its real widgets.
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+#include <array>
+#include <string>
+
+#include "forms/DateForm.h"
+#include "gui/application.h"
+#include "gui/date_time.h"
+#include "gui/format_settings.h"
+#include "tests/support/error_boxes.h"
+
+using Results = std::array<std::string, 3>;  // end date, days, years
+
+class DateFormTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        gui::Application->DestroyForms();
+        gui::SetTodayForTesting(std::nullopt);
+        gui::RefreshFormatSettings();
+        RecordedErrors.clear();
+    }
+
+    // Starts the window as if today were the given day.
+    void startOn(int year, int month, int day) {
+        gui::SetTodayForTesting(gui::EncodeDate(year, month, day));
+        gui::Application->CreateForm(DateCalc);
+        DateCalc->Show();
+    }
+
+    static QComboBox* comboOf(gui::TComboBox* list) {
+        return static_cast<QComboBox*>(list->Handle());
+    }
+    static QDateEdit* picker() {
+        return static_cast<QDateEdit*>(DateCalc->startDatePicker->Handle());
+    }
+
+    // Opens the list with F4, goes to the item with the arrow keys and takes it with Return.
+    static void choose(gui::TComboBox* list, const char* item) {
+        QComboBox* combo = comboOf(list);
+        const int index = combo->findText(QString::fromUtf8(item));
+        ASSERT_GE(index, 0) << item;
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_F4);
+        QTest::keyClick(combo->view(), Qt::Key_Home);
+        for (int i = 0; i < index; ++i) QTest::keyClick(combo->view(), Qt::Key_Down);
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+    }
+
+    // Replaces the text of the list's field by typing.
+    static void typeInto(gui::TComboBox* list, const char* text) {
+        QLineEdit* field = comboOf(list)->lineEdit();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromUtf8(text));
+    }
+
+    // Types into one section of the date field, as after double-clicking it.
+    static void typeSection(QDateTimeEdit::Section section, const QString& digits) {
+        picker()->setFocus();
+        picker()->setSelectedSection(section);
+        QTest::keyClicks(picker(), digits);
+    }
+
+    // Sets the picker to a date with the keyboard: the year and the day typed, the month
+    // stepped with the arrow keys.
+    static void typeDate(int year, int month, int day) {
+        typeSection(QDateTimeEdit::YearSection, QString::number(year));
+        picker()->setSelectedSection(QDateTimeEdit::MonthSection);
+        while (picker()->date().month() < month) QTest::keyClick(picker(), Qt::Key_Up);
+        while (picker()->date().month() > month) QTest::keyClick(picker(), Qt::Key_Down);
+        typeSection(QDateTimeEdit::DaySection, QStringLiteral("%1").arg(day, 2, 10, QChar('0')));
+    }
+
+    static Results results() {
+        return {DateCalc->endEdit->Text(), DateCalc->numDaysEdit->Text(),
+                DateCalc->numYearsEdit->Text()};
+    }
+    static std::string status() { return DateCalc->statusBar->SimpleText(); }
+    static QDate pickerDate() { return picker()->date(); }
+};

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <vector>
+
+#include "tests/forms/date_form_driver.h"
+
+namespace {
+
+constexpr const char* kMoved = "Start date modified to next valid business date";
+
+TEST_F(DateFormTest, StartsOnAWeekdayWithTheFirstItemOfEachList) {
+    startOn(2023, 10, 2);  // Monday
+    EXPECT_EQ(pickerDate(), QDate(2023, 10, 2));
+    EXPECT_EQ(comboOf(DateCalc->conventionCB)->currentText(), "Modified Following");
+    EXPECT_EQ(comboOf(DateCalc->dayCountCB)->currentText(), "Actual/365");
+    EXPECT_EQ(comboOf(DateCalc->tenorCB)->currentText(), "1D");
+    EXPECT_EQ(results(), (Results{"03 October 2023", "1", "0.002740"}));
+    EXPECT_EQ(status(), "");
+    EXPECT_TRUE(RecordedErrors.empty());
+}
+
+TEST_F(DateFormTest, StartOnAFridayAtMonthEndRollsBackUnderModifiedFollowing) {
+    startOn(2023, 9, 29);
+    EXPECT_EQ(results(), (Results{"29 September 2023", "0", "0.000000"}));
+    EXPECT_EQ(status(), "");
+}
+
+TEST_F(DateFormTest, StartOnASaturdayMovesToMondayAndSaysSo) {
+    startOn(2023, 9, 30);
+    EXPECT_EQ(pickerDate(), QDate(2023, 10, 2));
+    EXPECT_EQ(results(), (Results{"03 October 2023", "1", "0.002740"}));
+    EXPECT_EQ(status(), kMoved);
+}
+
+TEST_F(DateFormTest, ThreeMonthsFromThirtiethOfJuneUnderEachConventionAndBasis) {
+    struct Case {
+        const char* convention;
+        const char* basis;
+        Results expected;
+    };
+    const std::vector<Case> cases = {
+        {"Modified Following", "Actual/360", {"29 September 2023", "91", "0.252778"}},
+        {"Following", "Actual/360", {"02 October 2023", "94", "0.261111"}},
+        {"Preceding", "Actual/360", {"29 September 2023", "91", "0.252778"}},
+        {"Modified Following", "Actual/365", {"29 September 2023", "91", "0.249315"}},
+        {"Modified Following", "30/360", {"29 September 2023", "89", "0.247222"}},
+        {"Following", "30E/360", {"02 October 2023", "92", "0.255556"}},
+        {"Following", "30E+/360", {"02 October 2023", "92", "0.255556"}},
+    };
+    startOn(2023, 6, 30);
+    choose(DateCalc->tenorCB, "3M");
+    for (const Case& c : cases) {
+        choose(DateCalc->conventionCB, c.convention);
+        choose(DateCalc->dayCountCB, c.basis);
+        EXPECT_EQ(results(), c.expected) << c.convention << ", " << c.basis;
+        EXPECT_EQ(status(), "");
+    }
+}
+
+TEST_F(DateFormTest, ThirtyYearsShowsGroupingFreeDaysAndSixDecimals) {
+    startOn(2023, 7, 3);
+    choose(DateCalc->tenorCB, "30Y");
+    EXPECT_EQ(results(), (Results{"03 July 2053", "10958", "30.021918"}));
+}
+
+TEST_F(DateFormTest, PickingAWeekendMovesThePickerAndTheStatusStaysUntilTheNextChange) {
+    startOn(2023, 10, 4);
+    typeSection(QDateTimeEdit::DaySection, "30");
+    typeSection(QDateTimeEdit::MonthSection, "");
+    QTest::keyClick(picker(), Qt::Key_Down);  // Saturday 30 September 2023
+    EXPECT_EQ(pickerDate(), QDate(2023, 10, 2));
+    EXPECT_EQ(status(), kMoved);
+    EXPECT_EQ(results(), (Results{"03 October 2023", "1", "0.002740"}));
+
+    choose(DateCalc->dayCountCB, "Actual/360");
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(results(), (Results{"03 October 2023", "1", "0.002778"}));
+}
+
+TEST_F(DateFormTest, TypedDayMonthAndYearRecalculateAtOnce) {
+    startOn(2023, 10, 2);
+    typeDate(2000, 1, 31);
+    choose(DateCalc->tenorCB, "1M");
+    EXPECT_EQ(results(), (Results{"29 February 2000", "29", "0.079452"}));
+}
+
+TEST_F(DateFormTest, TypedJunkInAListKeepsItsCodeRecalculatesAndClearsTheStatus) {
+    startOn(2023, 9, 30);  // leaves the weekend message in the status line
+    choose(DateCalc->tenorCB, "1W");
+    const Results week = results();
+    for (gui::TComboBox* list : {DateCalc->tenorCB, DateCalc->conventionCB, DateCalc->dayCountCB}) {
+        DateCalc->statusBar->SetSimpleText(kMoved);
+        typeInto(list, "xyz");
+        EXPECT_EQ(list->ItemIndex(), -1);
+        EXPECT_EQ(comboOf(list)->lineEdit()->text(), "xyz");
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(results(), week);
+        EXPECT_EQ(comboOf(list)->count(), list->ItemCount());
+    }
+    QTest::keyClick(comboOf(DateCalc->dayCountCB)->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(comboOf(DateCalc->dayCountCB)->count(), 5);
+    EXPECT_TRUE(RecordedErrors.empty());
+}
+
+TEST_F(DateFormTest, TypingAnItemsTextSelectsIt) {
+    startOn(2023, 6, 30);
+    typeInto(DateCalc->tenorCB, "3M");
+    EXPECT_EQ(DateCalc->tenorCB->ItemIndex(), 3);
+    EXPECT_EQ(results(), (Results{"29 September 2023", "91", "0.249315"}));
+}
+
+TEST_F(DateFormTest, EndOfTheRangeFromThePickerGoesToTheStatusLineFromAListToAnErrorBox) {
+    startOn(2023, 10, 2);
+    typeDate(9999, 12, 30);  // Thursday: end date Friday 31 December 9999
+    EXPECT_EQ(results(), (Results{"31 December 9999", "1", "0.002740"}));
+    EXPECT_EQ(status(), "");
+
+    // Typing "31" passes through Friday 3 December; the "1" then makes Friday 31 December,
+    // whose "1D" ends on Monday 3 January 10000, past the last date that can be shown.
+    typeSection(QDateTimeEdit::DaySection, "3");
+    const Results previous = results();
+    EXPECT_EQ(previous, (Results{"06 December 9999", "3", "0.008219"}));
+    QTest::keyClick(picker(), Qt::Key_1);
+    EXPECT_EQ(pickerDate(), QDate(9999, 12, 31));
+    EXPECT_EQ(status(), "Invalid argument to date encode");
+    EXPECT_EQ(results(), previous);
+    EXPECT_TRUE(RecordedErrors.empty());
+
+    choose(DateCalc->conventionCB, "Preceding");
+    EXPECT_EQ(results(), (Results{"31 December 9999", "0", "0.000000"}));
+    EXPECT_EQ(status(), "");
+
+    choose(DateCalc->conventionCB, "Modified Following");
+    EXPECT_EQ(RecordedErrors, (std::vector<RecordedError>{{"Kelvarn Date Calculator",
+                                                           "Invalid argument to date encode."}}));
+    EXPECT_EQ(results(), (Results{"31 December 9999", "0", "0.000000"}));
+    EXPECT_EQ(comboOf(DateCalc->conventionCB)->currentText(), "Modified Following");
+}
+
+TEST_F(DateFormTest, CalendarChoiceCountsOnlyWhenItClosesAndEscapeRestores) {
+    startOn(2023, 10, 2);
+    QWidget* popup = picker()->calendarWidget()->window();
+
+    picker()->setFocus();
+    QTest::keyClick(picker(), Qt::Key_F4);
+    ASSERT_TRUE(popup->isVisible());
+    QTest::keyClick(picker()->calendarWidget()->focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(results()[0], "03 October 2023");  // nothing recalculated while open
+    QTest::keyClick(picker()->calendarWidget()->focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(pickerDate(), QDate(2023, 10, 3));
+    EXPECT_EQ(results()[0], "04 October 2023");
+
+    QTest::keyClick(picker(), Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(popup->isVisible());
+    QTest::keyClick(picker()->calendarWidget()->focusWidget(), Qt::Key_Right);
+    QTest::keyClick(picker()->calendarWidget()->focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(pickerDate(), QDate(2023, 10, 3));
+    EXPECT_EQ(results()[0], "04 October 2023");
+}
+
+TEST_F(DateFormTest, ResultsFollowTheUsersRegionalSettings) {
+    gui::FormatSettings = gui::FormatSettingsFor("de_DE");
+    startOn(2023, 7, 3);
+    choose(DateCalc->tenorCB, "30Y");
+    EXPECT_EQ(results(), (Results{"03 Juli 2053", "10958", "30,021918"}));
+}
+
+TEST_F(DateFormTest, EnterInAResultBoxPressesTheAboutButton) {
+    startOn(2023, 10, 2);
+    QSignalSpy clicks(static_cast<QPushButton*>(DateCalc->aboutButton->Handle()),
+                      &QPushButton::clicked);
+    QWidget* endBox = DateCalc->endEdit->Handle();
+    endBox->setFocus();
+    QTest::keyClick(endBox, Qt::Key_Return);
+    EXPECT_EQ(clicks.count(), 1);
+    QTest::keyClick(comboOf(DateCalc->tenorCB)->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST_F(DateFormTest, TabVisitsInputsThenResultsThenTheButton) {
+    startOn(2023, 10, 2);
+    QApplication::setActiveWindow(DateCalc->Handle());
+    picker()->setFocus();
+    std::vector<QString> visited;
+    for (int i = 0; i < 8; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        while (focused != nullptr && focused->objectName().isEmpty())
+            focused = focused->parentWidget();
+        visited.push_back(focused != nullptr ? focused->objectName() : QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited,
+              (std::vector<QString>{"startDatePicker", "conventionCB", "dayCountCB", "tenorCB",
+                                    "endEdit", "numDaysEdit", "numYearsEdit", "aboutButton"}));
+}
+
+TEST_F(DateFormTest, FixedSizeWindowWithNamedControlsForScreenReaders) {
+    startOn(2023, 10, 2);
+    QWidget* window = DateCalc->Handle();
+    EXPECT_EQ(window->windowTitle(), "Kelvarn Date Calculator");
+    EXPECT_EQ(window->size(), QSize(300, 346));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(DateCalc->statusBar->Handle()->geometry(), QRect(0, 327, 300, 19));
+    EXPECT_EQ(DateCalc->bottomPanel->Handle()->geometry(), QRect(0, 184, 300, 143));
+    EXPECT_EQ(DateCalc->topPanel->Handle()->geometry(), QRect(0, 0, 300, 177));
+    EXPECT_EQ(picker()->accessibleName(), "Start Date:");
+    EXPECT_EQ(DateCalc->numYearsEdit->Handle()->accessibleName(), "Num Years:");
+    EXPECT_TRUE(static_cast<QLineEdit*>(DateCalc->endEdit->Handle())->isReadOnly());
+}
+
+}  // namespace

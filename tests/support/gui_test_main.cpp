@@ -1,0 +1,34 @@
+// Test entry point for everything that needs the application object: the offscreen platform
+// unless another is asked for, one application for the whole run, error boxes recorded.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "gui/application.h"
+#include "kelvarn/kelvarn.h"
+#include "tests/support/error_boxes.h"
+
+std::vector<RecordedError> RecordedErrors;
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        QFile::setPermissions(runtimeDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
+    }
+    gui::TApplication application(argc, argv);
+    application.Initialize();
+    application.SetTitle("Kelvarn Date Calculator");
+    application.AddExceptionText<kelvarn::KVException>(
+        [](const kelvarn::KVException& e) { return e.message(); });
+    application.SetErrorPresenter([](const std::string& title, const std::string& text) {
+        RecordedErrors.push_back({title, text});
+    });
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
