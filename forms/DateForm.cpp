@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "forms/KVAbout.h"
 #include "gui/date_time.h"
 #include "gui/exceptions.h"
 #include "gui/float_format.h"
@@ -120,7 +121,7 @@ void TDateCalc::tenorCBChange(gui::TObject*) {
     recalculate(true);
 }
 
-void TDateCalc::aboutButtonClick(gui::TObject*) {}
+void TDateCalc::aboutButtonClick(gui::TObject*) { AboutBox->Show(); }
 
 void TDateCalc::showStatus(const std::string& text) {
     statusBar->SetSimpleText(text);

@@ -41,10 +41,10 @@ private:
 
 TLabel::TLabel(const TControlSpec& spec, QWidget* parent)
     : TControl(spec, new QLabel(parent)), label_(static_cast<QLabel*>(Handle())) {
-    label_->setText(ToQString(spec.text));
     label_->setTextFormat(Qt::PlainText);
     label_->setWordWrap(spec.wordWrap);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetCaption(std::string(spec.text));
     new ClickWatch(label_, [this] { Raise(OnClick); });
 }
 
@@ -52,8 +52,14 @@ std::string TLabel::Caption() const {
     return label_->text().toStdString();
 }
 
+// Labels size themselves to their caption; a word-wrapping label keeps its width and grows
+// downwards.
 void TLabel::SetCaption(const std::string& caption) {
     label_->setText(QString::fromStdString(caption));
+    if (label_->wordWrap())
+        label_->resize(label_->width(), label_->heightForWidth(label_->width()));
+    else
+        label_->adjustSize();
 }
 
 TEdit::TEdit(const TControlSpec& spec, QWidget* parent)
