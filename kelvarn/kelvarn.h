@@ -3,6 +3,9 @@
 // The KV date library: calendar dates, holiday calendars, business-day conventions, tenors and
 // day-count bases for money-market and bond dates.
 
+#include "kelvarn/date_convention.h"
+#include "kelvarn/day_count.h"
 #include "kelvarn/holiday_calendar.h"
 #include "kelvarn/kv_date.h"
 #include "kelvarn/kv_exception.h"
+#include "kelvarn/tenor.h"

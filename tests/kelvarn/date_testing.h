@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "kelvarn/kelvarn.h"
 #include "tests/kelvarn/civil_calendar.h"
@@ -24,6 +25,14 @@ inline kelvarn::KVDate dateOf(civil::Ymd d) {
     kelvarn::KVDate date(1, 1, 2000);
     date.changeTo(d.day, d.month, d.year);
     return date;
+}
+
+// A holiday calendar holding the given days.
+inline kelvarn::HolidayCalendar holidaysOn(const std::vector<civil::Ymd>& days) {
+    kelvarn::HolidayCalendar calendar;
+    for (const civil::Ymd& d : days)
+        calendar.addHoliday(static_cast<std::int32_t>(civil::serialOf(d)));
+    return calendar;
 }
 
 // Runs f and returns the message of the KVException it throws, or "(nothing thrown)".

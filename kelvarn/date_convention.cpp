@@ -1,0 +1,79 @@
+#include "kelvarn/date_convention.h"
+
+#include "kelvarn/holiday_calendar.h"
+#include "kelvarn/kv_date.h"
+#include "kelvarn/kv_exception.h"
+
+namespace kelvarn {
+
+namespace {
+
+constexpr const char* kUnknownConvention = "Unknown date convention";
+constexpr const char* kHolidayOnImmDay = "Holiday defined on ImmDay";
+
+constexpr std::int32_t kMonthsPerQuarter = 3;
+
+}  // namespace
+
+DateConvention::~DateConvention() = default;
+
+// Every day from the date up to the day before the business day found is a weekend day or a
+// holiday, so stepping back from there lands on the last business day before the date. Only
+// the month number is compared: December into January is a change of month too.
+void ModFollowing::adjust(KVDate& date, const HolidayCalendar& holidays) const {
+    const std::int32_t month = date.month;
+    date.nextBusinessDay(holidays);
+    if (date.month == month) return;
+    date.addDays(-1);
+    date.previousBusinessDay(holidays);
+}
+
+void Following::adjust(KVDate& date, const HolidayCalendar& holidays) const {
+    date.nextBusinessDay(holidays);
+}
+
+void Preceding::adjust(KVDate& date, const HolidayCalendar& holidays) const {
+    date.previousBusinessDay(holidays);
+}
+
+void Imm::adjust(KVDate& date, const HolidayCalendar& holidays) const {
+    std::int32_t year = date.year;
+    // The quarter month at or before the date's month; in a quarter month itself, a day before
+    // its IMM date still belongs to the quarter before.
+    std::int32_t month = date.month - date.month % kMonthsPerQuarter;
+    if (month == date.month && date.day < immDay(month, year)) month -= kMonthsPerQuarter;
+    if (month == 0) {
+        month = 12;
+        --year;
+    }
+    date.changeTo(immDay(month, year), month, year);
+    if (holidays.isHoliday(date)) throw KVException(kHolidayOnImmDay);
+}
+
+// The constructor would read a year below 1900 as a two-digit year, so the first of the month
+// is reached with changeTo, which takes the year as given.
+std::int32_t Imm::immDay(std::int32_t month, std::int32_t year) {
+    KVDate first(1, 1, 2000);
+    first.changeTo(1, month, year);
+    const std::int32_t weekday = ((first.serial % 7) + 7) % 7;  // 0 Thursday ... 6 Wednesday
+    // A month that begins on a Wednesday has its third Wednesday on the 15th; one that begins
+    // on the Thursday after waits longest, until the 21st.
+    return 21 - weekday;
+}
+
+std::unique_ptr<DateConvention> makeDateConvention(std::uint8_t code) {
+    switch (code) {
+        case 0:
+            return std::make_unique<ModFollowing>();
+        case 1:
+            return std::make_unique<Following>();
+        case 2:
+            return std::make_unique<Preceding>();
+        case 3:
+            return std::make_unique<Imm>();
+        default:
+            throw KVException(kUnknownConvention);
+    }
+}
+
+}  // namespace kelvarn

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace kelvarn {
+
+class HolidayCalendar;
+class KVDate;
+
+// A business-day convention: where a date finally lands after a tenor has moved it. The
+// conventions hold no state; an object stands only for the choice of rule.
+class DateConvention {
+public:
+    virtual ~DateConvention();
+    virtual void adjust(KVDate& date, const HolidayCalendar& holidays) const = 0;
+};
+
+// Modified Following: the next business day, unless that falls in a later month; then the last
+// business day before the date, so that a deal never rolls out of its month.
+class ModFollowing final : public DateConvention {
+public:
+    void adjust(KVDate& date, const HolidayCalendar& holidays) const override;
+};
+
+// The next business day.
+class Following final : public DateConvention {
+public:
+    void adjust(KVDate& date, const HolidayCalendar& holidays) const override;
+};
+
+// The previous business day, even when that lies in the month before.
+class Preceding final : public DateConvention {
+public:
+    void adjust(KVDate& date, const HolidayCalendar& holidays) const override;
+};
+
+// The latest IMM date on or before the date: the third Wednesday of March, June, September or
+// December, the quarterly dates on which the futures exchanges settle. Never moves forward and
+// never steps over a holiday: an IMM date in the calendar is an error ("Holiday defined on
+// ImmDay"), and the date is then left on that IMM date.
+class Imm final : public DateConvention {
+public:
+    void adjust(KVDate& date, const HolidayCalendar& holidays) const override;
+
+    // The day of the month (15 to 21) of the third Wednesday of month 1 to 12 of the year,
+    // which is taken as given (no two-digit year window). Months or years that KVDate cannot
+    // hold are refused with its "Invalid date to change to".
+    static std::int32_t immDay(std::int32_t month, std::int32_t year);
+};
+
+// 0 ModFollowing, 1 Following, 2 Preceding, 3 Imm; any other code throws
+// "Unknown date convention".
+std::unique_ptr<DateConvention> makeDateConvention(std::uint8_t code);
+
+}  // namespace kelvarn

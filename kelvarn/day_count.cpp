@@ -1,0 +1,143 @@
+#include "kelvarn/day_count.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "kelvarn/kv_date.h"
+#include "kelvarn/kv_exception.h"
+
+namespace kelvarn {
+
+namespace {
+
+constexpr const char* kUnknownDayCount = "Unknown day count";
+
+// 1/360 and 1/365 rounded to the nearest 64-bit significand. A count times one of these,
+// formed in long double and then rounded to double, is the correctly rounded quotient for
+// every 32-bit count; the same reciprocal first rounded to double is one unit in the last
+// place off for about a quarter (360) or a twentieth (365) of all counts.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "year fractions rely on the 64-bit significand of x87 extended precision");
+constexpr long double kPer360 = 0xB60B60B60B60B60Bp-72L;
+constexpr long double kPer365 = 0xB38CF9B00B38CF9Bp-72L;
+static_assert(kPer360 == 1.0L / 360);
+static_assert(kPer365 == 1.0L / 365);
+
+// Counts are formed in 64 bits: exact and free of overflow for any field values, not only
+// for the dates KVDate can reach (whose counts all fit in 32 bits).
+std::int64_t actualDays(const KVDate& start, const KVDate& end) {
+    return static_cast<std::int64_t>(end.serial) - start.serial;
+}
+
+// 360 days a year and 30 a month, with the day numbers the basis has already settled.
+std::int64_t thirtyDayMonths(const KVDate& start, std::int64_t startDay, const KVDate& end,
+                             std::int64_t endMonth, std::int64_t endDay) {
+    return 360 * (static_cast<std::int64_t>(end.year) - start.year) +
+           30 * (endMonth - start.month) + (endDay - startDay);
+}
+
+std::int64_t thirty360Days(const KVDate& start, const KVDate& end) {
+    const bool startAtMonthEnd = start.day >= 30;
+    const std::int32_t startDay = startAtMonthEnd ? 30 : start.day;
+    const std::int32_t endDay = startAtMonthEnd ? std::min(end.day, 30) : end.day;
+    return thirtyDayMonths(start, startDay, end, end.month, endDay);
+}
+
+std::int64_t thirtyEDays(const KVDate& start, const KVDate& end) {
+    return thirtyDayMonths(start, std::min(start.day, 30), end, end.month, std::min(end.day, 30));
+}
+
+// The month number may reach 13 here; only the count matters, so the year stays as it is.
+std::int64_t thirtyPlusDays(const KVDate& start, const KVDate& end) {
+    const std::int32_t startDay = std::min(start.day, 30);
+    if (end.day == 31)
+        return thirtyDayMonths(start, startDay, end, static_cast<std::int64_t>(end.month) + 1, 1);
+    return thirtyDayMonths(start, startDay, end, end.month, end.day);
+}
+
+long double over360(std::int64_t count) {
+    return static_cast<long double>(count) * kPer360;
+}
+long double over365(std::int64_t count) {
+    return static_cast<long double>(count) * kPer365;
+}
+
+}  // namespace
+
+DayCount::~DayCount() = default;
+
+long double ActualActual::days(const KVDate& start, const KVDate& end) const {
+    return static_cast<long double>(actualDays(start, end));
+}
+
+long double ActualActual::yearFraction(const KVDate&, const KVDate&) const {
+    switch (frequency) {
+        case 0:
+            return 1.0L;
+        case 1:
+            return 0.5L;
+        default:
+            return 0.25L;
+    }
+}
+
+long double Actual365::days(const KVDate& start, const KVDate& end) const {
+    return static_cast<long double>(actualDays(start, end));
+}
+
+long double Actual365::yearFraction(const KVDate& start, const KVDate& end) const {
+    return over365(actualDays(start, end));
+}
+
+long double Actual360::days(const KVDate& start, const KVDate& end) const {
+    return static_cast<long double>(actualDays(start, end));
+}
+
+long double Actual360::yearFraction(const KVDate& start, const KVDate& end) const {
+    return over360(actualDays(start, end));
+}
+
+long double Thirty360::days(const KVDate& start, const KVDate& end) const {
+    return static_cast<long double>(thirty360Days(start, end));
+}
+
+long double Thirty360::yearFraction(const KVDate& start, const KVDate& end) const {
+    return over360(thirty360Days(start, end));
+}
+
+long double ThirtyE::days(const KVDate& start, const KVDate& end) const {
+    return static_cast<long double>(thirtyEDays(start, end));
+}
+
+long double ThirtyE::yearFraction(const KVDate& start, const KVDate& end) const {
+    return over360(thirtyEDays(start, end));
+}
+
+long double ThirtyPlus::days(const KVDate& start, const KVDate& end) const {
+    return static_cast<long double>(thirtyPlusDays(start, end));
+}
+
+long double ThirtyPlus::yearFraction(const KVDate& start, const KVDate& end) const {
+    return over360(thirtyPlusDays(start, end));
+}
+
+std::unique_ptr<DayCount> makeDayCount(std::uint8_t code, std::uint8_t frequency) {
+    switch (code) {
+        case 0:
+            return std::make_unique<ActualActual>(frequency);
+        case 1:
+            return std::make_unique<Actual365>();
+        case 2:
+            return std::make_unique<Actual360>();
+        case 3:
+            return std::make_unique<Thirty360>();
+        case 4:
+            return std::make_unique<ThirtyE>();
+        case 5:
+            return std::make_unique<ThirtyPlus>();
+        default:
+            throw KVException(kUnknownDayCount);
+    }
+}
+
+}  // namespace kelvarn

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "tests/kelvarn/date_testing.h"
+
+using civil::Ymd;
+using kelvarn::DateConvention;
+using kelvarn::Following;
+using kelvarn::HolidayCalendar;
+using kelvarn::Imm;
+using kelvarn::KVDate;
+using kelvarn::ModFollowing;
+using kelvarn::Preceding;
+
+namespace {
+
+static_assert(std::has_virtual_destructor_v<DateConvention>);
+
+constexpr std::int32_t kSaturday = 2;
+constexpr std::int32_t kSunday = 3;
+constexpr std::int32_t kWednesday = 6;
+
+Ymd adjusted(const DateConvention& convention, Ymd date, const HolidayCalendar& holidays) {
+    KVDate d = dateOf(date);
+    convention.adjust(d, holidays);
+    expectConsistent(d);
+    return ymdOf(d);
+}
+
+struct BusinessDayCase {
+    const char* what;
+    std::vector<Ymd> holidays;
+    Ymd date;
+    Ymd modFollowing;
+    Ymd following;
+    Ymd preceding;
+};
+
+TEST(BusinessDayConventions, HandWorkedDates) {
+    const std::vector<BusinessDayCase> cases = {
+        {"Saturday at a month end", {}, {2000, 9, 30}, {2000, 9, 29}, {2000, 10, 2}, {2000, 9, 29}},
+        {"Sunday at a month end", {}, {2000, 4, 30}, {2000, 4, 28}, {2000, 5, 1}, {2000, 4, 28}},
+        {"Saturday mid-month", {}, {2000, 4, 15}, {2000, 4, 17}, {2000, 4, 17}, {2000, 4, 14}},
+        {"Saturday the 1st", {}, {2000, 1, 1}, {2000, 1, 3}, {2000, 1, 3}, {1999, 12, 31}},
+        {"business day stays", {}, {1999, 12, 31}, {1999, 12, 31}, {1999, 12, 31}, {1999, 12, 31}},
+        {"December into January is a new month",
+         {},
+         {2005, 12, 31},
+         {2005, 12, 30},
+         {2006, 1, 2},
+         {2005, 12, 30}},
+        {"holiday on the Friday before",
+         {{2000, 9, 29}},
+         {2000, 9, 30},
+         {2000, 9, 28},
+         {2000, 10, 2},
+         {2000, 9, 28}},
+        {"holiday on the Monday after",
+         {{2000, 10, 2}},
+         {2000, 9, 30},
+         {2000, 9, 29},
+         {2000, 10, 3},
+         {2000, 9, 29}},
+        {"holidays both sides of the year end",
+         {{2000, 12, 29}, {2001, 1, 1}},
+         {2000, 12, 30},
+         {2000, 12, 28},
+         {2001, 1, 2},
+         {2000, 12, 28}},
+    };
+    for (const BusinessDayCase& c : cases) {
+        const HolidayCalendar holidays = holidaysOn(c.holidays);
+        EXPECT_EQ(adjusted(ModFollowing(), c.date, holidays), c.modFollowing) << c.what;
+        EXPECT_EQ(adjusted(Following(), c.date, holidays), c.following) << c.what;
+        EXPECT_EQ(adjusted(Preceding(), c.date, holidays), c.preceding) << c.what;
+    }
+}
+
+// Checked day by day against a plain list of days with a business-day flag, with holidays
+// crowded around month ends so that Modified Following often has to step back.
+TEST(BusinessDayConventions, AgreeWithADayByDayWalk) {
+    std::vector<Ymd> days;
+    std::vector<Ymd> holidayDays;
+    for (Ymd d{1999, 11, 1}; d != Ymd{2001, 3, 1}; d = civil::nextDay(d)) {
+        days.push_back(d);
+        if (d.day >= 29 || d.day == 1 || (d.day == 15 && d.month % 2 == 0))
+            holidayDays.push_back(d);
+    }
+    const HolidayCalendar holidays = holidaysOn(holidayDays);
+    const auto isBusinessDay = [&](std::size_t i) {
+        const std::int32_t weekday = civil::weekdayOf(days[i]);
+        return weekday != kSaturday && weekday != kSunday &&
+               std::find(holidayDays.begin(), holidayDays.end(), days[i]) == holidayDays.end();
+    };
+    // The first and last month of the list only give the walk room on either side.
+    for (std::size_t i = 30; i + 31 < days.size(); ++i) {
+        std::size_t next = i;
+        while (!isBusinessDay(next)) ++next;
+        std::size_t previous = i;
+        while (!isBusinessDay(previous)) --previous;
+        const Ymd modFollowing = days[next].month == days[i].month ? days[next] : days[previous];
+        EXPECT_EQ(adjusted(Following(), days[i], holidays), days[next]);
+        EXPECT_EQ(adjusted(Preceding(), days[i], holidays), days[previous]);
+        EXPECT_EQ(adjusted(ModFollowing(), days[i], holidays), modFollowing);
+    }
+}
+
+TEST(Imm, HandWorkedDates) {
+    const struct {
+        Ymd date;
+        Ymd imm;
+    } cases[] = {
+        {{2000, 5, 10}, {2000, 3, 15}},  {{2000, 3, 10}, {1999, 12, 15}},
+        {{2000, 3, 15}, {2000, 3, 15}},  {{2000, 3, 20}, {2000, 3, 15}},
+        {{2000, 6, 20}, {2000, 3, 15}},  {{2000, 6, 21}, {2000, 6, 21}},
+        {{2000, 12, 16}, {2000, 9, 20}}, {{2000, 2, 25}, {1999, 12, 15}},
+        {{2001, 1, 10}, {2000, 12, 20}}, {{1968, 4, 1}, {1968, 3, 20}},
+        {{1968, 3, 19}, {1967, 12, 20}},
+    };
+    const HolidayCalendar none;
+    for (const auto& c : cases) EXPECT_EQ(adjusted(Imm(), c.date, none), c.imm) << c.date.day;
+}
+
+// The IMM dates are found here by scanning each quarter month for its third Wednesday; every
+// day is then expected to fall back to the latest of them not after it.
+TEST(Imm, LatestImmDateOnOrBeforeEveryDay) {
+    const HolidayCalendar none;
+    for (const std::int32_t firstYear : {1966, 1998}) {
+        std::vector<Ymd> immDates;
+        for (std::int32_t year = firstYear; year <= firstYear + 4; ++year) {
+            for (std::int32_t month = 3; month <= 12; month += 3) {
+                Ymd d{year, month, 15};
+                while (civil::weekdayOf(d) != kWednesday) d = civil::nextDay(d);
+                immDates.push_back(d);
+            }
+        }
+        std::size_t latest = 0;
+        for (Ymd d = immDates.front(); d != immDates.back(); d = civil::nextDay(d)) {
+            if (d == immDates[latest + 1]) ++latest;
+            ASSERT_EQ(adjusted(Imm(), d, none), immDates[latest]) << d.year << '-' << d.month;
+        }
+    }
+}
+
+TEST(Imm, ImmDayIsTheThirdWednesday) {
+    const struct {
+        std::int32_t month;
+        std::int32_t year;
+        std::int32_t day;
+    } given[] = {{3, 2000, 15},  {6, 2000, 21}, {9, 2000, 20},
+                 {12, 2000, 20}, {3, 1968, 20}, {3, 1960, 16}};
+    for (const auto& g : given) EXPECT_EQ(Imm::immDay(g.month, g.year), g.day) << g.year;
+
+    // Years below 1900 are taken as they are, not as two-digit years.
+    for (std::int32_t year = 1700; year <= 2100; ++year) {
+        for (std::int32_t month = 1; month <= 12; ++month) {
+            const std::int32_t day = Imm::immDay(month, year);
+            ASSERT_GE(day, 15);
+            ASSERT_LE(day, 21);
+            ASSERT_EQ(civil::weekdayOf({year, month, day}), kWednesday) << year << '-' << month;
+        }
+    }
+}
+
+TEST(Imm, HolidayOnTheImmDateIsAnErrorAndLeavesTheImmDate) {
+    const HolidayCalendar holidays = holidaysOn({{2000, 3, 15}});
+    KVDate date = dateOf({2000, 5, 10});
+    EXPECT_EQ(thrownText([&] { Imm().adjust(date, holidays); }), "Holiday defined on ImmDay");
+    EXPECT_EQ(ymdOf(date), (Ymd{2000, 3, 15}));
+    expectConsistent(date);
+}
+
+TEST(DateConventionFactory, MakesEachConventionAndRefusesEveryOtherCode) {
+    const std::type_info* const expected[] = {&typeid(ModFollowing), &typeid(Following),
+                                              &typeid(Preceding), &typeid(Imm)};
+    for (int code = 0; code <= 255; ++code) {
+        const auto byte = static_cast<std::uint8_t>(code);
+        if (code < 4) {
+            const std::unique_ptr<DateConvention> convention = kelvarn::makeDateConvention(byte);
+            ASSERT_NE(convention, nullptr);
+            const DateConvention& made = *convention;
+            EXPECT_EQ(typeid(made), *expected[code]) << code;
+        } else {
+            EXPECT_EQ(thrownText([&] { kelvarn::makeDateConvention(byte); }),
+                      "Unknown date convention")
+                << code;
+        }
+    }
+}
+
+}  // namespace
