@@ -5,23 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "gui/platform/ansi_code_page.h"
 #include "gui/platform/binary_fields.h"
-#include "gui/platform/utf16_text.h"
 #include "gui/platform/version_tree.h"
 
 namespace gui::platform {
 namespace {
 
-constexpr std::size_t kNarrowAreaFactor = 2;
-
-std::size_t narrowCopyOffset(std::size_t infoLength, const VersionNode& node) {
-    return infoLength + kNarrowAreaFactor * node.valueOffset;
+std::size_t ansiCopyOffset(std::size_t infoLength, const VersionNode& node) {
+    return infoLength + node.valueOffset;
 }
 
 }  // namespace
 
 std::size_t versionBlockSize(std::span<const std::byte> info) {
-    return info.size() + kNarrowAreaFactor * info.size();
+    return 2 * info.size();
 }
 
 bool writeVersionBlock(std::span<const std::byte> info, std::span<std::byte> block) {
@@ -36,10 +34,9 @@ bool writeVersionBlock(std::span<const std::byte> info, std::span<std::byte> blo
         const VersionNode node = pending.back();
         pending.pop_back();
         if (node.isText && node.valueSize > 0) {
-            // At most three bytes per unit: the copy and its zero fit the four there.
-            const std::string copy = utf8FromUtf16(info.subspan(node.valueOffset, node.valueSize));
-            std::memcpy(block.data() + narrowCopyOffset(info.size(), node), copy.data(),
-                        copy.size());
+            // At most one byte per unit: the copy and its zero fit the two there.
+            const std::string copy = ansiFromUtf16(info.subspan(node.valueOffset, node.valueSize));
+            std::memcpy(block.data() + ansiCopyOffset(info.size(), node), copy.data(), copy.size());
         }
         const std::vector<VersionNode> children = childrenOf(info, node);
         pending.insert(pending.end(), children.begin(), children.end());
@@ -57,8 +54,8 @@ std::optional<VersionValue> queryVersionBlock(const std::byte* block, std::strin
     if (!node->isText || node->valueSize == 0) {
         return VersionValue{block + node->valueOffset, static_cast<std::uint32_t>(node->valueSize)};
     }
-    const std::byte* copy = block + narrowCopyOffset(length, *node);
-    const std::size_t capacity = kNarrowAreaFactor * node->valueSize;
+    const std::byte* copy = block + ansiCopyOffset(length, *node);
+    const std::size_t capacity = node->valueSize;
     const auto terminator = std::find(copy, copy + capacity, std::byte{0});
     if (terminator == copy + capacity) return std::nullopt;
     return VersionValue{copy, static_cast<std::uint32_t>(terminator - copy + 1)};

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 
+#include "gui/platform/ansi_code_page.h"
+
 // The version-information functions of the Windows API, for the version resource that the
 // build embeds in a program file's .rsrc section (see cmake/KvVersionResource.cmake). They read
 // the file named at run time; a file without a readable resource has none.
 //
-// Texts are UTF-8, this platform's narrow encoding, converted from the resource's UTF-16.
+// Texts come in the layer's ANSI code page, Windows-1252, converted from the resource's UTF-16;
+// AnsiToUtf8 turns them into UTF-8.
 namespace gui::platform {
 
 // The size of the block that GetFileVersionInfoA needs for filename's version information,

@@ -13,6 +13,7 @@
 
 #include "tests/platform/temp_dir.h"
 
+using gui::platform::AnsiToUtf8;
 using gui::platform::FixedFileInfo;
 using gui::platform::GetFileVersionInfoA;
 using gui::platform::GetFileVersionInfoSizeA;
@@ -21,7 +22,7 @@ using gui::platform::VerQueryValueA;
 namespace {
 
 constexpr const char* kSelf = "/proc/self/exe";
-constexpr const char* kCopyright = "Copyright \u00A9 1998-2026 Kelvarn Software";
+constexpr const char* kCopyright = "Copyright \xA9 1998-2026 Kelvarn Software";  // Windows-1252
 
 // The version information of a file as GetFileVersionInfoA fills it; empty when it has none.
 std::vector<std::byte> versionBlockOf(const char* filename) {
@@ -88,11 +89,11 @@ TEST(VersionInfo, ReadsTheStringTableOfItsOwnProgramFile) {
     EXPECT_EQ(text(block, "StringFileInfo\\080904e4\\PRODUCTNAME"), "KV Date Calculator");
 }
 
-TEST(VersionInfo, CopyrightSignIsUnicodeA9InUtf8) {
+TEST(VersionInfo, CopyrightSignComesAsA9AndShowsAsTheSign) {
     const std::optional<std::string> copyright =
         text(versionBlockOf(kSelf), "\\StringFileInfo\\080904E4\\LegalCopyright");
     ASSERT_TRUE(copyright);
-    EXPECT_EQ(copyright->substr(9, 4), " \xC2\xA9 ");
+    EXPECT_EQ(AnsiToUtf8(*copyright), "Copyright \u00A9 1998-2026 Kelvarn Software");
 }
 
 TEST(VersionInfo, ReadsTheFixedPartAndTheTranslation) {
