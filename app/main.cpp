@@ -1,6 +1,7 @@
 // KV Date Calculator: start-up and the run of the program.
 
 #include "forms/DateForm.h"
+#include "forms/KVAbout.h"
 #include "gui/application.h"
 #include "gui/exceptions.h"
 #include "kelvarn/kelvarn.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
             [](const kelvarn::KVException& e) { return e.message(); });
         gui::Application->SetTitle("Kelvarn Date Calculator");
         gui::Application->CreateForm(DateCalc);
+        gui::Application->CreateForm(AboutBox);
         gui::Application->Run();
     } catch (const gui::Exception& e) {
         gui::Application->ShowException(e.Message());

@@ -121,7 +121,9 @@ void TDateCalc::tenorCBChange(gui::TObject*) {
     recalculate(true);
 }
 
-void TDateCalc::aboutButtonClick(gui::TObject*) { AboutBox->Show(); }
+void TDateCalc::aboutButtonClick(gui::TObject*) {
+    AboutBox->Show();
+}
 
 void TDateCalc::showStatus(const std::string& text) {
     statusBar->SetSimpleText(text);

@@ -26,7 +26,7 @@ const gui::TFormSpec& TDateCalc::Description() {
         .clientWidth = 300,
         .clientHeight = 346,
         .font = kWindowFont,
-        .icon = ":/kvdatecalc/icon-16.png",
+        .icon = ":/kvdatecalc-16.png",
         .onCreate = "FormCreate",
         .onDestroy = "FormDestroy",
         .controls =

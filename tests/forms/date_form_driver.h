@@ -11,6 +11,7 @@
 #include <string>
 
 #include "forms/DateForm.h"
+#include "forms/KVAbout.h"
 #include "gui/application.h"
 #include "gui/date_time.h"
 #include "gui/format_settings.h"
@@ -31,6 +32,7 @@ protected:
     void startOn(int year, int month, int day) {
         gui::SetTodayForTesting(gui::EncodeDate(year, month, day));
         gui::Application->CreateForm(DateCalc);
+        gui::Application->CreateForm(AboutBox);
         DateCalc->Show();
     }
 

@@ -1,0 +1,159 @@
+// The About box's form description: 522 x 237 pixels at 96 dpi, the picture on the left and
+// the version lines and links on a raised panel on the right.
+
+#include "forms/KVAbout.h"
+
+using gui::TAlign;
+using gui::TBevelCut;
+using gui::TBorderStyle;
+using gui::TControlKind;
+using gui::TFontSpec;
+using gui::TPosition;
+
+namespace {
+
+constexpr TFontSpec kDialogFont{.name = "MS Sans Serif", .height = -11};
+constexpr TFontSpec kProductFont{.name = "MS Sans Serif", .height = -16, .bold = true};
+// The link lines look like text; only the hand cursor tells that they can be clicked.
+constexpr TFontSpec kLinkFont{
+    .name = "Times New Roman", .height = -16, .bold = true, .italic = true};
+
+constexpr const char* kSupportAddress = "support@kelvarn.example";
+
+}  // namespace
+
+const gui::TFormSpec& TAboutBox::Description() {
+    static const gui::TFormSpec form{
+        .caption = "About KV Date Calculator",
+        .borderStyle = TBorderStyle::bsDialog,
+        .position = TPosition::poScreenCenter,
+        .left = 0,
+        .top = 0,
+        .clientWidth = 522,
+        .clientHeight = 237,
+        .font = kDialogFont,
+        .onCreate = "FormCreate",
+        .controls =
+            {
+                {.name = "Panel1",
+                 .kind = TControlKind::Panel,
+                 .left = 0,
+                 .top = 0,
+                 .width = 522,
+                 .height = 237,
+                 .tabOrder = 0,
+                 .align = TAlign::alClient,
+                 .bevelInner = TBevelCut::bvRaised,
+                 .bevelOuter = TBevelCut::bvLowered},
+                {.name = "ProgramIcon",
+                 .kind = TControlKind::Image,
+                 .parent = "Panel1",
+                 .left = 8,
+                 .top = 8,
+                 .width = 212,
+                 .height = 213,
+                 .stretch = true,
+                 .picture = ":/about.bmp"},
+                {.name = "Panel2",
+                 .kind = TControlKind::Panel,
+                 .parent = "Panel1",
+                 .left = 232,
+                 .top = 8,
+                 .width = 273,
+                 .height = 217,
+                 .tabOrder = 0},
+                {.name = "productLabel",
+                 .kind = TControlKind::Label,
+                 .parent = "Panel2",
+                 .left = 83,
+                 .top = 8,
+                 .width = 114,
+                 .height = 20,
+                 .text = "Product Name",
+                 .font = kProductFont},
+                {.name = "Label1",
+                 .kind = TControlKind::Label,
+                 .parent = "Panel2",
+                 .left = 91,
+                 .top = 40,
+                 .width = 38,
+                 .height = 13,
+                 .text = "Version:"},
+                {.name = "versionLabel",
+                 .kind = TControlKind::Label,
+                 .parent = "Panel2",
+                 .left = 136,
+                 .top = 40,
+                 .width = 75,
+                 .height = 13,
+                 .text = "Version Number"},
+                {.name = "Label2",
+                 .kind = TControlKind::Label,
+                 .parent = "Panel2",
+                 .left = 99,
+                 .top = 64,
+                 .width = 26,
+                 .height = 13,
+                 .text = "Build:"},
+                {.name = "buildLabel",
+                 .kind = TControlKind::Label,
+                 .parent = "Panel2",
+                 .left = 136,
+                 .top = 64,
+                 .width = 63,
+                 .height = 13,
+                 .text = "Build Number"},
+                {.name = "copyrightLabel",
+                 .kind = TControlKind::Label,
+                 .parent = "Panel2",
+                 .left = 27,
+                 .top = 88,
+                 .width = 210,
+                 .height = 13,
+                 .text = "Copyright \u00a9 1998-2026 Kelvarn Software",
+                 .wordWrap = true},
+                {.name = "aboutURLLabel",
+                 .kind = TControlKind::Label,
+                 .parent = "Panel2",
+                 .left = 20,
+                 .top = 120,
+                 .width = 240,
+                 .height = 19,
+                 .text = "www.kelvarn.example/download",
+                 .font = kLinkFont,
+                 .handPointCursor = true,
+                 .onClick = "aboutURLLabelClick"},
+                {.name = "aboutMailLabel",
+                 .kind = TControlKind::Label,
+                 .parent = "Panel2",
+                 .left = 81,
+                 .top = 152,
+                 .width = 159,
+                 .height = 19,
+                 .text = kSupportAddress,
+                 .font = kLinkFont,
+                 .handPointCursor = true,
+                 .onClick = "aboutMailLabelClick"},
+                {.name = "OKButton",
+                 .kind = TControlKind::Button,
+                 .parent = "Panel2",
+                 .left = 116,
+                 .top = 184,
+                 .width = 75,
+                 .height = 25,
+                 .text = "OK",
+                 .tabOrder = 0,
+                 .isDefault = true,
+                 .onClick = "OKButtonClick"},
+            },
+    };
+    return form;
+}
+
+gui::TGoToWeb TAboutBox::GoToWebSettings() {
+    gui::TGoToWeb web;
+    web.Url = "https://www.kelvarn.example/download/index.html";
+    web.EMail = kSupportAddress;
+    web.BrowserState = gui::gwNormal;
+    return web;
+}
