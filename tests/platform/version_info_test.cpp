@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 using gui::platform::AnsiToUtf8;
 using gui::platform::FixedFileInfo;

@@ -1,0 +1,106 @@
+// The About box as the user meets it: opened from the calculator, showing what the running
+// program file's version resource says, with its two links handed to the desktop's opener.
+// Built twice: with the version resource, and without one (KV_WITHOUT_VERSION_RESOURCE).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "tests/forms/date_form_driver.h"
+#include "tests/support/recording_opener.h"
+
+namespace {
+
+struct Captions {
+    std::string product, version, build, copyright;
+    bool operator==(const Captions&) const = default;
+};
+
+void PrintTo(const Captions& c, std::ostream* os) {
+    *os << c.product << " | " << c.version << " | " << c.build << " | " << c.copyright;
+}
+
+Captions shownCaptions() {
+    return {AboutBox->productLabel->Caption(), AboutBox->versionLabel->Caption(),
+            AboutBox->buildLabel->Caption(), AboutBox->copyrightLabel->Caption()};
+}
+
+#ifdef KV_WITHOUT_VERSION_RESOURCE
+const Captions kExpected{"Product Name", "Version Number", "Build Number",
+                         "Copyright \u00a9 1998-2026 Kelvarn Software"};
+#else
+const Captions kExpected{"KV Date Calculator", "1.0.0.0", "1.0.1.110",
+                         "Copyright \u00a9 1998-2026 Kelvarn Software"};
+#endif
+
+class AboutBoxTest : public DateFormTest {
+protected:
+    void SetUp() override { startOn(2023, 6, 30); }
+    static void pressAbout() { QTest::mouseClick(DateCalc->aboutButton->Handle(), Qt::LeftButton); }
+};
+
+TEST_F(AboutBoxTest, ShowsTheVersionResourceOfTheRunningProgram) {
+    EXPECT_FALSE(AboutBox->Visible());
+    pressAbout();
+    ASSERT_TRUE(AboutBox->Visible());
+    EXPECT_EQ(AboutBox->Caption(), "About KV Date Calculator");
+    EXPECT_EQ(shownCaptions(), kExpected);
+    EXPECT_EQ(AboutBox->Handle()->size(), QSize(522, 237));
+}
+
+TEST_F(AboutBoxTest, IsModelessAndOnlyOneWhileTheCalculatorStaysUsable) {
+    pressAbout();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    choose(DateCalc->tenorCB, "3M");
+    EXPECT_EQ(results(), (Results{"29 September 2023", "91", "0.249315"}));
+    pressAbout();
+    EXPECT_TRUE(AboutBox->Visible());
+    int aboutWindows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == "About KV Date Calculator") ++aboutWindows;
+    EXPECT_EQ(aboutWindows, 1);
+}
+
+TEST_F(AboutBoxTest, OkEnterAndTheCloseButtonHideItAndItShowsTheSameAgain) {
+    pressAbout();
+    QTest::mouseClick(AboutBox->OKButton->Handle(), Qt::LeftButton);
+    EXPECT_FALSE(AboutBox->Visible());
+
+    pressAbout();
+    QTest::keyClick(AboutBox->Handle(), Qt::Key_Return);
+    EXPECT_FALSE(AboutBox->Visible());
+
+    pressAbout();
+    AboutBox->Handle()->close();
+    EXPECT_FALSE(AboutBox->Visible());
+    EXPECT_TRUE(DateCalc->Visible());
+
+    pressAbout();
+    EXPECT_EQ(shownCaptions(), kExpected);
+}
+
+TEST_F(AboutBoxTest, EachLinkHandsExactlyItsAddressToTheOpener) {
+    const RecordingOpener opener;
+    ASSERT_FALSE(opener.dir().empty());
+    const PathChange path(opener.dir(), true);
+    pressAbout();
+    QTest::mouseClick(AboutBox->aboutURLLabel->Handle(), Qt::LeftButton);
+    EXPECT_EQ(opener.recorded(),
+              RecordingOpener::oneArgument("https://www.kelvarn.example/download/index.html"));
+    QTest::mouseClick(AboutBox->aboutMailLabel->Handle(), Qt::LeftButton);
+    EXPECT_EQ(opener.recorded(),
+              RecordingOpener::oneArgument("mailto:support@kelvarn.example?subject="));
+}
+
+TEST_F(AboutBoxTest, ALinkWithoutABrowserChangesNothingVisible) {
+    const TempDir empty;
+    const PathChange path(empty.path(), false);
+    pressAbout();
+    QTest::mouseClick(AboutBox->aboutURLLabel->Handle(), Qt::LeftButton);
+    QTest::mouseClick(AboutBox->aboutMailLabel->Handle(), Qt::LeftButton);
+    EXPECT_TRUE(AboutBox->Visible());
+    EXPECT_TRUE(RecordedErrors.empty());
+    EXPECT_EQ(shownCaptions(), kExpected);
+}
+
+}  // namespace
