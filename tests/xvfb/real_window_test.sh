@@ -29,8 +29,7 @@ wait_for_window() {
 
 # A fixed day, so that the screenshots always show the same dates.
 faketime_lib=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
-export LC_ALL=en_GB.UTF-8
-LD_PRELOAD=$faketime_lib FAKETIME="@2023-06-30 10:00:00" ASAN_OPTIONS=verify_asan_link_order=0 \
+LC_ALL=en_GB.UTF-8 LD_PRELOAD=$faketime_lib FAKETIME="@2023-06-30 10:00:00" ASAN_OPTIONS=verify_asan_link_order=0 \
     "$program" &
 pid=$!
 
