@@ -10,12 +10,6 @@ using kelvarn::KVDate;
 
 namespace {
 
-HolidayCalendar calendarOf(const std::vector<Ymd>& days) {
-    HolidayCalendar calendar;
-    for (const Ymd& d : days) calendar.addHoliday(static_cast<std::int32_t>(civil::serialOf(d)));
-    return calendar;
-}
-
 struct SteppingCase {
     const char* what;
     std::vector<Ymd> holidays;
@@ -46,7 +40,7 @@ TEST(BusinessDays, StepsOverWeekendsAndHolidays) {
          {2023, 7, 10}, {2023, 7, 4}},
     };
     for (const SteppingCase& c : cases) {
-        const HolidayCalendar calendar = calendarOf(c.holidays);
+        const HolidayCalendar calendar = holidaysOn(c.holidays);
         KVDate next = dateOf(c.start);
         next.nextBusinessDay(calendar);
         EXPECT_EQ(ymdOf(next), c.next) << c.what;
@@ -75,7 +69,7 @@ TEST(BusinessDays, EmptyCalendarEqualsWeekendSkip) {
 }
 
 TEST(HolidayCalendarMembership, ComparesTheSerialNumberOnly) {
-    const HolidayCalendar calendar = calendarOf({{2000, 10, 2}, {1968, 5, 3}});
+    const HolidayCalendar calendar = holidaysOn({{2000, 10, 2}, {1968, 5, 3}});
     EXPECT_TRUE(calendar.isHoliday(KVDate(2, 10, 2000)));
     EXPECT_TRUE(calendar.isHoliday(KVDate(3, 5, 1968)));
     EXPECT_FALSE(calendar.isHoliday(KVDate(3, 10, 2000)));
