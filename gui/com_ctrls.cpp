@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -28,6 +29,27 @@ QString LongDateWithoutWeekday(const QLocale& locale) {
     QString format = locale.dateFormat(QLocale::LongFormat);
     format.remove(QRegularExpression(QStringLiteral("d{3,}[\\s,.]*")));
     format.remove(QRegularExpression(QStringLiteral("^[\\s,]+|[\\s,]+$")));
+    return format;
+}
+
+QRect FieldPart(const QDateEdit& edit, QStyle::SubControl part) {
+    QStyleOptionComboBox option;
+    option.initFrom(&edit);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    return edit.style()->subControlRect(QStyle::CC_ComboBox, &option, part, &edit);
+}
+
+// The long format where every month's name fits the field, else the same with short month
+// names, so that the whole date stays readable.
+QString FittingDateFormat(const QDateEdit& edit) {
+    const QString format = LongDateWithoutWeekday(edit.locale());
+    const int room = FieldPart(edit, QStyle::SC_ComboBoxEditField).width() - 4;
+    const QFontMetrics metrics(edit.font());
+    for (int month = 1; month <= 12; ++month) {
+        const QString widest = edit.locale().toString(QDate(2000, month, 28), format);
+        if (metrics.horizontalAdvance(widest) > room) return QString(format).replace("MMMM", "MMM");
+    }
     return format;
 }
 
@@ -125,7 +147,7 @@ TDateTimePicker::TDateTimePicker(const TControlSpec& spec, QWidget* parent)
     : TControl(spec, new PickerEdit(parent)), edit_(static_cast<QDateEdit*>(Handle())) {
     edit_->setCalendarPopup(true);
     edit_->setDateRange(kFirstDate, kLastDate);
-    edit_->setDisplayFormat(LongDateWithoutWeekday(edit_->locale()));
+    edit_->setDisplayFormat(FittingDateFormat(*edit_));
     watch_ = new CalendarWatch(*this, edit_);
     QObject::connect(edit_, &QDateEdit::dateChanged, edit_, [this](QDate) {
         if (!watch_->open()) Raise(OnChange);
@@ -139,7 +161,7 @@ TDateTime TDateTimePicker::Date() const {
 
 void TDateTimePicker::SetDate(TDateTime date) {
     const QDate wanted = ToQDate(date);
-    if (!wanted.isValid() || wanted < kFirstDate || wanted > kLastDate)
+    if (wanted < kFirstDate || wanted > kLastDate)
         throw EConvertError("Date outside the range of the date picker");
     const QSignalBlocker blocker(edit_);
     edit_->setDate(wanted);
