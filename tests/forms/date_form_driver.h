@@ -2,6 +2,8 @@
 
 // Drives the calculator window as a user would: keys and clicks on its real widgets.
 
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
