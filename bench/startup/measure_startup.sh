@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# Start-up time (from exec until the window is mapped on the X server) and peak resident memory
+# of the calculator, each as a ratio to a minimal Qt Widgets program showing one window of the
+# same size with one label in the same font. Runs both programs in its own Xvfb, alternating
+# their order from round to round, and prints the medians, the ratios and PASS/FAIL against the
+# targets: start-up within 1.20 times and peak memory within 1.15 times the minimal program's.
+#
+# Usage: measure_startup.sh [--check] [--rounds N] BUILD-DIR
+#        measure_startup.sh [--check] [--rounds N] KVDATECALC MINIMAL-WINDOW TIME-TO-MAP
+# BUILD-DIR is a Release build with the targets kvdatecalc, kv_minimal_window and
+# kv_time_to_map. --check makes a missed target end the script with exit code 1; without it the
+# script only reports. --rounds sets the number of rounds (default 20).
+set -euo pipefail
+
+readonly startup_target=1.20
+readonly memory_target=1.15
+readonly launch_timeout_seconds=30
+
+usage() {
+    echo "usage: measure_startup.sh [--check] [--rounds N] BUILD-DIR" >&2
+    echo "   or: measure_startup.sh [--check] [--rounds N] KVDATECALC MINIMAL-WINDOW" \
+        "TIME-TO-MAP" >&2
+    exit 2
+}
+
+fail() {
+    echo "measure_startup: $*" >&2
+    exit 1
+}
+
+check=false
+rounds=20
+while [[ $# -gt 0 && $1 == --* ]]; do
+    case $1 in
+        --check) check=true ;;
+        --rounds)
+            [[ $# -ge 2 && $2 =~ ^[1-9][0-9]*$ ]] || usage
+            rounds=$2
+            shift
+            ;;
+        *) usage ;;
+    esac
+    shift
+done
+
+case $# in
+    1)
+        calculator=$1/app/kvdatecalc
+        minimal=$1/bench/startup/kv_minimal_window
+        launcher=$1/bench/startup/kv_time_to_map
+        ;;
+    3)
+        calculator=$1
+        minimal=$2
+        launcher=$3
+        ;;
+    *) usage ;;
+esac
+for program in "$calculator" "$minimal" "$launcher"; do
+    [[ -x $program ]] || fail "$program is missing or not executable (build it first)"
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    if [[ -n $xvfb_pid ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to fd 3 once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+[[ -s $work/display ]] || fail "Xvfb did not report its display within 10 seconds"
+
+mkdir -m 700 "$work/runtime"
+DISPLAY=":$(head -n 1 "$work/display")"
+XDG_RUNTIME_DIR=$work/runtime
+export DISPLAY XDG_RUNTIME_DIR
+
+# measure NAME TITLE PROGRAM: one launch; appends its figures to NAME.ms and NAME.kib. The
+# locale is set for the programs only: this script's own tools stay in the C locale.
+measure() {
+    local name=$1 title=$2 program=$3 output
+    output=$(LC_ALL=en_GB.UTF-8 QT_QPA_PLATFORM=xcb "$launcher" \
+        --timeout "$launch_timeout_seconds" "$title" "$program" 2>>"$work/programs.log") ||
+        fail "measuring $program failed; its output:"$'\n'"$(tail -n 20 "$work/programs.log")"
+    awk '$1 == "startup_ms" { print $2 }' <<<"$output" >>"$work/$name.ms"
+    awk '$1 == "peak_rss_kib" { print $2 }' <<<"$output" >>"$work/$name.kib"
+}
+
+calculator_round() { measure calculator "Kelvarn Date Calculator" "$calculator"; }
+minimal_round() { measure minimal "Minimal Window" "$minimal"; }
+
+median() {
+    sort -g "$1" | awk '{ v[NR] = $1 }
+        END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# One unrecorded launch of each warms the page cache and the font cache.
+calculator_round
+minimal_round
+rm -f "$work"/*.ms "$work"/*.kib
+
+# Other work on the machine makes the start-up times noisy; the load average tells how much.
+echo "Measuring $rounds rounds on display $DISPLAY" \
+    "(odd rounds: kvdatecalc first; even rounds: minimal first)," \
+    "load average $(cut -d ' ' -f 1 /proc/loadavg) on $(nproc) cores"
+for round in $(seq "$rounds"); do
+    if ((round % 2 == 1)); then
+        calculator_round
+        minimal_round
+    else
+        minimal_round
+        calculator_round
+    fi
+done
+
+calculator_ms=$(median "$work/calculator.ms")
+minimal_ms=$(median "$work/minimal.ms")
+calculator_kib=$(median "$work/calculator.kib")
+minimal_kib=$(median "$work/minimal.kib")
+
+printf '%-12s start-up median %8.1f ms   peak RSS median %8.0f KiB\n' \
+    kvdatecalc "$calculator_ms" "$calculator_kib" minimal "$minimal_ms" "$minimal_kib"
+
+missed=0
+# verdict WHAT RATIO TARGET: prints one PASS or FAIL line.
+verdict() {
+    if awk -v r="$2" -v t="$3" 'BEGIN { exit !(r <= t) }'; then
+        printf 'PASS %-11s ratio %.3f (target <= %s)\n' "$1" "$2" "$3"
+    else
+        printf 'FAIL %-11s ratio %.3f (target <= %s)\n' "$1" "$2" "$3"
+        missed=1
+    fi
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.4f", a / b }'; }
+
+verdict start-up "$(ratio "$calculator_ms" "$minimal_ms")" "$startup_target"
+verdict peak-memory "$(ratio "$calculator_kib" "$minimal_kib")" "$memory_target"
+
+if [[ $check == true && $missed == 1 ]]; then
+    exit 1
+fi
