@@ -46,6 +46,11 @@ void TApplication::Initialize() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),
                               QStringLiteral("Liberation Serif"));
+    // The classic dialog font is every widget's default until its form sets its own; a default
+    // from the same family as the forms' fonts spares loading a second face.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
     QApplication::setQuitOnLastWindowClosed(false);
     RefreshFormatSettings();
 }

@@ -8,10 +8,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <algorithm>
+#include <functional>
 
 #include "gui/control_factory.h"
 #include "gui/exceptions.h"
@@ -26,10 +27,25 @@ const QDate kLastDate(9999, 12, 31);
 // The locale's long date format less its weekday: the weekday does not fit the field and a
 // weekday section stops the day and year from being typed as digits.
 QString LongDateWithoutWeekday(const QLocale& locale) {
-    QString format = locale.dateFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("d{3,}[\\s,.]*")));
-    format.remove(QRegularExpression(QStringLiteral("^[\\s,]+|[\\s,]+$")));
-    return format;
+    const QString format = locale.dateFormat(QLocale::LongFormat);
+    const auto separator = [](QChar c) { return c.isSpace() || c == u',' || c == u'.'; };
+    QString kept;
+    for (qsizetype i = 0; i < format.size();) {
+        qsizetype run = 0;
+        while (i + run < format.size() && format[i + run] == u'd') ++run;
+        if (run >= 3) {  // a weekday name, with the separators after it
+            i += run;
+            while (i < format.size() && separator(format[i])) ++i;
+        } else {
+            const qsizetype length = std::max<qsizetype>(run, 1);
+            kept += format.mid(i, length);
+            i += length;
+        }
+    }
+    qsizetype first = 0, last = kept.size();
+    while (first < last && (kept[first].isSpace() || kept[first] == u',')) ++first;
+    while (last > first && (kept[last - 1].isSpace() || kept[last - 1] == u',')) --last;
+    return kept.mid(first, last - first);
 }
 
 QRect FieldPart(const QDateEdit& edit, QStyle::SubControl part) {
@@ -63,7 +79,10 @@ QDate ToQDate(TDateTime date) {
 // walking through its day, month and year sections (the arrow keys move between those).
 class PickerEdit : public QDateEdit {
 public:
-    explicit PickerEdit(QWidget* parent) : QDateEdit(parent) {}
+    // beforeCalendar runs before anything can open the calendar: the calendar is built only
+    // when first needed, which keeps it out of the program's start-up.
+    PickerEdit(QWidget* parent, std::function<void()> beforeCalendar)
+        : QDateEdit(parent), beforeCalendar_(std::move(beforeCalendar)) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -75,23 +94,22 @@ protected:
         }
         QDateEdit::keyPressEvent(event);
     }
+    void mousePressEvent(QMouseEvent* event) override {
+        beforeCalendar_();
+        QDateEdit::mousePressEvent(event);
+    }
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 
 private:
     // The calendar opens on a press on the field's arrow; there is no other way in.
     void OpenCalendar() {
-        QStyleOptionComboBox option;
-        option.initFrom(this);
-        option.editable = true;
-        option.subControls = QStyle::SC_All;
-        const QPoint arrow =
-            style()
-                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this)
-                .center();
+        const QPoint arrow = FieldPart(*this, QStyle::SC_ComboBoxArrow).center();
         QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(this, &press);
     }
+
+    std::function<void()> beforeCalendar_;
 };
 
 }  // namespace
@@ -144,14 +162,18 @@ private:
 };
 
 TDateTimePicker::TDateTimePicker(const TControlSpec& spec, QWidget* parent)
-    : TControl(spec, new PickerEdit(parent)), edit_(static_cast<QDateEdit*>(Handle())) {
+    : TControl(spec, new PickerEdit(parent, [this] { WatchCalendar(); })),
+      edit_(static_cast<QDateEdit*>(Handle())) {
     edit_->setCalendarPopup(true);
     edit_->setDateRange(kFirstDate, kLastDate);
     edit_->setDisplayFormat(FittingDateFormat(*edit_));
-    watch_ = new CalendarWatch(*this, edit_);
     QObject::connect(edit_, &QDateEdit::dateChanged, edit_, [this](QDate) {
-        if (!watch_->open()) Raise(OnChange);
+        if (watch_ == nullptr || !watch_->open()) Raise(OnChange);
     });
+}
+
+void TDateTimePicker::WatchCalendar() {
+    if (watch_ == nullptr) watch_ = new CalendarWatch(*this, edit_);
 }
 
 TDateTime TDateTimePicker::Date() const {

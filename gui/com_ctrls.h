@@ -28,8 +28,9 @@ public:
 
 private:
     class CalendarWatch;
+    void WatchCalendar();
     QDateEdit* edit_;
-    CalendarWatch* watch_;
+    CalendarWatch* watch_ = nullptr;
 };
 
 // The status line at the bottom of a form: one text area, no size grip.

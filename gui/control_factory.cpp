@@ -1,5 +1,7 @@
 #include "gui/control_factory.h"
 
+#include <QImageReader>
+
 #include "gui/com_ctrls.h"
 #include "gui/ext_ctrls.h"
 #include "gui/std_ctrls.h"
@@ -17,6 +19,14 @@ QFont FontFor(const TFontSpec& spec) {
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     return font;
+}
+
+// Naming the format spares Qt from loading every image plugin to find out.
+QImage LoadPicture(std::string_view path) {
+    const QString name = ToQString(path);
+    QImageReader reader(name, name.section(u'.', -1).toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 std::unique_ptr<TControl> CreateControl(const TControlSpec& spec, QWidget* parent) {

@@ -3,6 +3,7 @@
 // Inside the layer only: building controls from their description entries.
 
 #include <QFont>
+#include <QImage>
 #include <QString>
 #include <memory>
 
@@ -15,6 +16,8 @@ namespace gui {
 
 QString ToQString(std::string_view text);
 QFont FontFor(const TFontSpec& spec);
+// A picture compiled into the program, read as the format its name ends with.
+QImage LoadPicture(std::string_view path);
 std::unique_ptr<TControl> CreateControl(const TControlSpec& spec, QWidget* parent);
 
 }  // namespace gui

@@ -45,7 +45,7 @@ TPanel::TPanel(const TControlSpec& spec, QWidget* parent)
 
 TImage::TImage(const TControlSpec& spec, QWidget* parent) : TControl(spec, new QLabel(parent)) {
     auto* label = static_cast<QLabel*>(Handle());
-    label->setPixmap(QPixmap(ToQString(spec.picture)));
+    label->setPixmap(QPixmap::fromImage(LoadPicture(spec.picture)));
     label->setScaledContents(spec.stretch);
 }
 

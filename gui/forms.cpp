@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -90,7 +91,8 @@ void TForm::LoadForm(const TFormSpec& spec, const THandlers& handlers) {
     window->setFont(FontFor(spec.font));
     window->setFixedSize(spec.clientWidth, spec.clientHeight);
     window->move(spec.left, spec.top);
-    if (!spec.icon.empty()) window->setWindowIcon(QIcon(ToQString(spec.icon)));
+    if (!spec.icon.empty())
+        window->setWindowIcon(QIcon(QPixmap::fromImage(LoadPicture(spec.icon))));
     position_ = spec.position;
 
     for (const TControlSpec& entry : spec.controls) {

@@ -1,11 +1,11 @@
 #include "gui/std_ctrls.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <functional>
 
 #include "gui/control_factory.h"
 
@@ -13,53 +13,61 @@ namespace gui {
 
 namespace {
 
-// A label raises its click event when the left button is released over it.
-class ClickWatch : public QObject {
+// A label that sizes itself to its caption (a word-wrapping one keeps its width and grows
+// downwards) and reports left-button clicks. A hidden label sizes itself when first shown, so
+// that a window that is not on screen yet loads no fonts for it.
+class CaptionLabel : public QLabel {
 public:
-    ClickWatch(QLabel* label, std::function<void()> clicked)
-        : QObject(label), label_(label), clicked_(std::move(clicked)) {
-        label->installEventFilter(this);
+    CaptionLabel(QWidget* parent, std::function<void()> clicked)
+        : QLabel(parent), clicked_(std::move(clicked)) {}
+
+    void setCaption(const QString& caption) {
+        setText(caption);
+        fitPending_ = true;
+        if (isVisible()) fit();
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton &&
-                label_->rect().contains(mouse->position().toPoint()))
-                clicked_();
-        }
-        return false;
+    void showEvent(QShowEvent* event) override {
+        if (fitPending_) fit();
+        QLabel::showEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            clicked_();
+        QLabel::mouseReleaseEvent(event);
     }
 
 private:
-    QLabel* label_;
+    void fit() {
+        fitPending_ = false;
+        if (wordWrap())
+            resize(width(), heightForWidth(width()));
+        else
+            adjustSize();
+    }
+
     std::function<void()> clicked_;
+    bool fitPending_ = false;
 };
 
 }  // namespace
 
 TLabel::TLabel(const TControlSpec& spec, QWidget* parent)
-    : TControl(spec, new QLabel(parent)), label_(static_cast<QLabel*>(Handle())) {
+    : TControl(spec, new CaptionLabel(parent, [this] { Raise(OnClick); })),
+      label_(static_cast<QLabel*>(Handle())) {
     label_->setTextFormat(Qt::PlainText);
     label_->setWordWrap(spec.wordWrap);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetCaption(std::string(spec.text));
-    new ClickWatch(label_, [this] { Raise(OnClick); });
 }
 
 std::string TLabel::Caption() const {
     return label_->text().toStdString();
 }
 
-// Labels size themselves to their caption; a word-wrapping label keeps its width and grows
-// downwards.
 void TLabel::SetCaption(const std::string& caption) {
-    label_->setText(QString::fromStdString(caption));
-    if (label_->wordWrap())
-        label_->resize(label_->width(), label_->heightForWidth(label_->width()));
-    else
-        label_->adjustSize();
+    static_cast<CaptionLabel*>(label_)->setCaption(QString::fromStdString(caption));
 }
 
 TEdit::TEdit(const TControlSpec& spec, QWidget* parent)
