@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev
     fonts-liberation fonts-dejavu-core
     xdg-utils xvfb x11-utils xdotool libfaketime imagemagick libx11-dev
+    dpkg-dev file desktop-file-utils
 )
 
 missing=()

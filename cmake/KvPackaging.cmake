@@ -1,0 +1,34 @@
+# Debian packages made by `cpack -G DEB` in a build directory, one per install component:
+#   kvdatecalc      the program, its desktop entry and icons (component app)
+#   libkelvarn-dev  the date library's headers, static library and CMake package (component dev)
+set(CPACK_PACKAGE_VENDOR "Kelvarn Software")
+set(CPACK_PACKAGE_CONTACT "Kelvarn Software <support@kelvarn.example>")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+# CPackDeb puts this summary before each package's own description unless it is CMake's
+# default text; the packages below bring their own first lines.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+# dpkg-shlibdeps computes the program's dependencies on Qt and the C and C++ run-time libraries.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+set(CPACK_DEBIAN_APP_PACKAGE_NAME kvdatecalc)
+set(CPACK_DEBIAN_APP_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_APP_DESCRIPTION "desktop date calculator for money-market and bond dates
+Pick a start date, a business-day convention, a day-count basis and a tenor; the window
+shows at once the end date, the number of days and the year fraction between the two dates.")
+# What the program loads at run time without linking to it: the X11 platform plugin, the font
+# that stands in for Arial, and xdg-open for the About box's web and mail links.
+set(CPACK_DEBIAN_APP_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, xdg-utils")
+
+set(CPACK_DEBIAN_DEV_PACKAGE_NAME libkelvarn-dev)
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEV_DESCRIPTION "date library of the KV Date Calculator, development files
+Calendar dates, holiday calendars, business-day conventions, tenors and day-count bases in
+standard C++20: the headers, the static library and a CMake package, used with
+find_package(kelvarn CONFIG REQUIRED) and the target kelvarn::kelvarn.")
+
+include(CPack)
