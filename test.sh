@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in a normal build and once with
-# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer. Exits non-zero on any failure.
+# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer; then runs each of the library's
+# fuzz targets for a few seconds in a clang build of the library alone. Exits non-zero on any
+# failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -21,3 +23,6 @@ echo "== Sanitizer build =="
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 run_suite build-sanitize -DKV_SANITIZE=ON -DKV_BUILD_BENCH=OFF
+echo "== Fuzz targets =="
+run_suite build-fuzz-ci -DCMAKE_CXX_COMPILER=clang++ -DKV_FUZZ=ON -DKV_BUILD_GUI=OFF \
+    -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=OFF

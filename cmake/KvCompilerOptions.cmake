@@ -11,3 +11,14 @@ if(KV_SANITIZE)
     target_compile_options(kv_options INTERFACE ${kv_sanitizers})
     target_link_options(kv_options INTERFACE ${kv_sanitizers})
 endif()
+
+# The fuzz targets' coverage instrumentation and sanitizers reach the library through here; the
+# targets themselves add libFuzzer's main (fuzz/CMakeLists.txt).
+if(KV_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "KV_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
+    endif()
+    target_compile_options(kv_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+        -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(kv_options INTERFACE -fsanitize=address,undefined)
+endif()

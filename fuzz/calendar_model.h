@@ -1,0 +1,105 @@
+#pragma once
+
+// An independent integer model of the library's date steps, built on the tests' Gregorian
+// calendar: month and year shifts, weekends and business days. Serial numbers are int64 so
+// that no step can overflow; nullopt stands for a result outside the supported span.
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "fuzz/date_properties.h"
+#include "tests/kelvarn/civil_calendar.h"
+
+namespace model {
+
+// The Gregorian date of a serial number (the inverse of civil::serialOf).
+inline civil::Ymd civilAt(std::int64_t serial) {
+    const std::int64_t z = serial + civil::kSerialZero + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
+    const civil::Ymd ymd{static_cast<std::int32_t>(yoe + era * 400 + (month <= 2)),
+                         static_cast<std::int32_t>(month),
+                         static_cast<std::int32_t>(doy - (153 * mp + 2) / 5 + 1)};
+    props::require(civil::serialOf(ymd) == serial, "model: civilAt inverts serialOf");
+    return ymd;
+}
+
+inline std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
+
+// The year and month that lie `months` months after year y, month m.
+struct YearMonth {
+    std::int64_t year;
+    std::int32_t month;
+};
+inline YearMonth monthsAfter(std::int64_t y, std::int32_t m, std::int64_t months) {
+    const std::int64_t index = y * 12 + (m - 1) + months;
+    const std::int64_t year = floorDiv(index, 12);
+    return {year, static_cast<std::int32_t>(index - year * 12 + 1)};
+}
+
+inline bool withinYears(std::int64_t year) {
+    return year >= 1 && year <= props::kLastYear;
+}
+
+// Day d of the target month, or that month's last day when it is shorter.
+inline civil::Ymd keepDay(YearMonth target, std::int32_t d) {
+    const auto year = static_cast<std::int32_t>(target.year);
+    return {year, target.month, std::min(d, civil::daysInMonth(year, target.month))};
+}
+
+// 0 Thursday, 1 Friday, 2 Saturday, 3 Sunday, 4 Monday, 5 Tuesday, 6 Wednesday.
+inline int weekdayOf(std::int64_t serial) {
+    return static_cast<int>(((serial % 7) + 7) % 7);
+}
+inline constexpr int kSaturday = 2;
+inline constexpr int kSunday = 3;
+inline constexpr int kWednesday = 6;
+static_assert(civil::weekdayOf({2000, 1, 1}) == kSaturday);
+static_assert(civil::weekdayOf({2000, 3, 15}) == kWednesday);
+
+inline bool isWeekend(std::int64_t serial) {
+    const int w = weekdayOf(serial);
+    return w == kSaturday || w == kSunday;
+}
+
+class Holidays {
+public:
+    void add(std::int64_t serial) { days_.push_back(serial); }
+    void seal() { std::sort(days_.begin(), days_.end()); }
+    bool contains(std::int64_t serial) const {
+        return std::binary_search(days_.begin(), days_.end(), serial);
+    }
+
+private:
+    std::vector<std::int64_t> days_;
+};
+
+inline bool isBusinessDay(std::int64_t serial, const Holidays& holidays) {
+    return !isWeekend(serial) && !holidays.contains(serial);
+}
+
+// The first business day on or after the day.
+inline std::optional<std::int64_t> businessOnOrAfter(std::int64_t serial,
+                                                     const Holidays& holidays) {
+    for (; serial <= props::kLastSerial; ++serial)
+        if (isBusinessDay(serial, holidays)) return serial;
+    return std::nullopt;
+}
+
+// The last business day on or before the day.
+inline std::optional<std::int64_t> businessOnOrBefore(std::int64_t serial,
+                                                      const Holidays& holidays) {
+    for (; serial >= props::kFirstSerial; --serial)
+        if (isBusinessDay(serial, holidays)) return serial;
+    return std::nullopt;
+}
+
+}  // namespace model
