@@ -168,18 +168,22 @@ void KVDate::setFromSerial(std::int32_t s) {
 std::int32_t KVDate::weekday() const { return ((serial % 7) + 7) % 7; }
 
 // Moves to the month numbered `months` (year * 12 + month - 1) and keeps the day of the month
-// where that month has it, or takes the month's last day.
+// where that month has it, or takes the month's last day. The move is made on a copy, so that a
+// refusal leaves the date as it was. Below the year 301 the conversions skip 1 March 300 (the
+// day after 29 February 300 is 2 March), so a move onto that day finds no day to settle on.
 void KVDate::shiftMonths(std::int64_t months) {
     const std::int64_t targetYear = floorDiv(months, 12);
     if (targetYear < kMinYear || targetYear > kMaxYear) throw KVException(kOutOfRange);
-    year = static_cast<std::int32_t>(targetYear);
-    month = static_cast<std::int32_t>(months - targetYear * 12 + 1);
-    serial = computeSerial();
-    while (!isValid()) {
-        if (day <= 1) throw KVException(kOutOfRange);
-        --day;
-        serial = computeSerial();
+    KVDate moved = *this;
+    moved.year = static_cast<std::int32_t>(targetYear);
+    moved.month = static_cast<std::int32_t>(months - targetYear * 12 + 1);
+    moved.serial = moved.computeSerial();
+    while (!moved.isValid()) {
+        if (moved.day <= 1) throw KVException(kOutOfRange);
+        --moved.day;
+        moved.serial = moved.computeSerial();
     }
+    *this = moved;
 }
 
 }  // namespace kelvarn

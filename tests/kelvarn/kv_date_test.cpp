@@ -103,6 +103,22 @@ TEST(KVDateChangeTo, LowerEndOfTheConversions) {
     EXPECT_EQ(thrownText([&] { d.changeTo(1, 3, 300); }), "Invalid date to change to");
 }
 
+// 1 March 300 does not exist for the conversions (29 February 300 is followed by 2 March), so
+// a month or year step onto it is refused and leaves the date as it was.
+TEST(KVDateChangeTo, StepsOntoTheMissingFirstOfMarch300AreRefused) {
+    KVDate d(1, 1, 2000);
+    d.changeTo(1, 3, 299);
+    const std::int32_t serial = d.serial;
+    EXPECT_EQ(thrownText([&] { d.addMonths(12); }), "Date out of supported range");
+    EXPECT_EQ(thrownText([&] { d.addYears(1); }), "Date out of supported range");
+    EXPECT_EQ(ymdOf(d), (Ymd{299, 3, 1}));
+    EXPECT_EQ(d.serial, serial);
+
+    d.changeTo(29, 2, 300);
+    d.addDays(1);
+    EXPECT_EQ(ymdOf(d), (Ymd{300, 3, 2}));
+}
+
 TEST(KVDateAddDays, MovesBySerialNumber) {
     KVDate d(22, 5, 1968);
     d.addDays(2);
