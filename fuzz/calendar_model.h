@@ -55,6 +55,22 @@ inline civil::Ymd keepDay(YearMonth target, std::int32_t d) {
     return {year, target.month, std::min(d, civil::daysInMonth(year, target.month))};
 }
 
+// Where a month or year step from day d lands in the target month: d, or the month's last day
+// when the month is shorter; nullopt when the step is refused. Beyond the span every step is
+// refused. Below the Gregorian years the month's days are those changeTo accepts, and a step
+// onto a day that the conversions skip there (1 March 300) is refused as well.
+inline std::optional<civil::Ymd> monthStep(std::int32_t d, YearMonth target) {
+    if (!withinYears(target.year)) return std::nullopt;
+    if (target.year >= props::kFirstGregorianYear) return keepDay(target, d);
+    const auto year = static_cast<std::int32_t>(target.year);
+    for (std::int32_t day = std::min(d, 31); day >= 1; --day) {
+        kelvarn::KVDate probe(1, 1, 2000);
+        if (props::thrownBy([&] { probe.changeTo(day, target.month, year); }) == nullptr)
+            return civil::Ymd{year, target.month, day};
+    }
+    return std::nullopt;
+}
+
 // 0 Thursday, 1 Friday, 2 Saturday, 3 Sunday, 4 Monday, 5 Tuesday, 6 Wednesday.
 inline int weekdayOf(std::int64_t serial) {
     return static_cast<int>(((serial % 7) + 7) % 7);

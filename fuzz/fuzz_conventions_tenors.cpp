@@ -75,19 +75,28 @@ void moveBy(kelvarn::KVDate& date, const TenorStep& step) {
     }
 }
 
-// The serial number the tenor reaches from a Gregorian date, or nullopt beyond the span.
-std::optional<std::int64_t> modelMove(const kelvarn::KVDate& date, const TenorStep& step) {
+// Step 2 of addTenor on its own: a day step moves the serial number, a month or year step
+// lands where model::monthStep says; a refused step leaves the date alone.
+void checkMove(const kelvarn::KVDate& start, const TenorStep& step, const char* thrown,
+               const kelvarn::KVDate& moved) {
+    bool accepted = false;
     if (step.unit == Unit::Days) {
-        const std::int64_t serial = std::int64_t{date.serial} + step.amount;
-        if (serial > props::kLastSerial) return std::nullopt;
-        return serial;
+        const std::int64_t serial = std::int64_t{start.serial} + step.amount;
+        accepted = serial <= props::kLastSerial;
+        props::require(!accepted || moved.serial == serial, "day tenor moves the serial number");
+    } else {
+        const model::YearMonth target =
+            step.unit == Unit::Months
+                ? model::monthsAfter(start.year, start.month, step.amount)
+                : model::monthsAfter(std::int64_t{start.year} + step.amount, start.month, 0);
+        const std::optional<civil::Ymd> landing = model::monthStep(start.day, target);
+        accepted = landing.has_value();
+        props::require(!accepted || props::ymdOf(moved) == *landing,
+                       "month or year tenor keeps the day or takes the month's last");
     }
-    const model::YearMonth target =
-        step.unit == Unit::Months
-            ? model::monthsAfter(date.year, date.month, step.amount)
-            : model::monthsAfter(std::int64_t{date.year} + step.amount, date.month, 0);
-    if (!model::withinYears(target.year)) return std::nullopt;
-    return civil::serialOf(model::keepDay(target, date.day));
+    props::requireOutcome(thrown, accepted ? nullptr : kOutOfRange, "tenor step");
+    props::require(accepted || props::sameDate(moved, start), "a refused step leaves the date");
+    props::checkDate(moved);
 }
 
 // The third Wednesday of the month, found by counting its Wednesdays.
@@ -196,21 +205,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkTenorName(tenorCode, step);
     const std::unique_ptr<kelvarn::DateConvention> convention = conventionFor(conventionCode);
 
-    // Step 2 of addTenor on its own, checked against the model where the start is Gregorian.
-    // From the early years no tenor reaches the end of the span.
     kelvarn::KVDate moved = start;
     const char* moveThrown = nullptr;
     if (step) {
         moveThrown = props::thrownBy([&] { moveBy(moved, *step); });
-        if (props::isGregorian(start.serial)) {
-            const std::optional<std::int64_t> target = modelMove(start, *step);
-            props::requireOutcome(moveThrown, target ? nullptr : kOutOfRange, "tenor step");
-            props::require(!target || moved.serial == *target,
-                           "tenor step reaches the model's date");
-        } else {
-            props::requireOutcome(moveThrown, nullptr, "tenor step");
-        }
-        props::checkDate(moved);
+        checkMove(start, *step, moveThrown, moved);
     }
     const kelvarn::KVDate& stepped = step && moveThrown == nullptr ? moved : start;
 

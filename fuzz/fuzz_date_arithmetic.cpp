@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "fuzz/calendar_model.h"
 #include "fuzz/date_properties.h"
@@ -67,14 +68,13 @@ void checkDoubleDays(kelvarn::KVDate& date, double n, const char* name) {
     checkDayStep(date, static_cast<std::int64_t>(whole), name, step);
 }
 
-// A move to another month that keeps the day or takes the month's last day. It always succeeds
-// within the span; below the Gregorian years the result is only checked to be consistent.
+// A move to another month that keeps the day or takes the month's last day (model::monthStep).
 template <class Step>
 void checkMonthStep(kelvarn::KVDate& date, model::YearMonth target, const char* name, Step step) {
-    checkStep(date, model::withinYears(target.year), kOutOfRange, name, step,
-              [&](const kelvarn::KVDate& before, const kelvarn::KVDate& after) {
-                  if (target.year < props::kFirstGregorianYear) return;
-                  props::require(props::ymdOf(after) == model::keepDay(target, before.day),
+    const std::optional<civil::Ymd> expected = model::monthStep(date.day, target);
+    checkStep(date, expected.has_value(), kOutOfRange, name, step,
+              [&](const kelvarn::KVDate&, const kelvarn::KVDate& after) {
+                  props::require(props::ymdOf(after) == *expected,
                                  "month step keeps the day or takes the month's last");
               });
 }

@@ -80,6 +80,9 @@ ARITHMETIC = {
     "early_years": (serial(1, 3, 300),
                     [add_days(-1), add_days(1), add_months(-1), add_months(1), add_years(-299),
                      add_years(299)]),
+    "onto_1_march_300": (serial(1, 3, 299),
+                         [add_months(12), add_years(1), add_months(11), add_months(1),
+                          add_days(28), add_days(1), add_years(-1)]),
     "weekends": (serial(1, 1, 2000), [FORWARD, add_days(-2), BACK, add_days(-11563), FORWARD,
                                       add_days(-2), BACK]),
 }
@@ -87,7 +90,7 @@ ARITHMETIC = {
 # fuzz_conventions_tenors: start, convention, tenor, then holidays (offset, flags). Flags: low
 # four bits a run of 1 to 16 days, 0x10 counted from the start instead of the tenor's date.
 MOD_FOLLOWING, FOLLOWING, PRECEDING, IMM = range(4)
-T_1D, T_1W, T_1M, T_6M, T_4Y, T_30Y, T_F1, T_F4, T_FRA2 = 0, 1, 2, 4, 9, 15, 16, 19, 29
+T_1D, T_1W, T_1M, T_3M, T_6M, T_4Y, T_30Y, T_F1, T_F4, T_FRA2 = 0, 1, 2, 3, 4, 9, 15, 16, 19, 29
 FROM_START = 0x10
 
 def holiday(offset, run=1, flags=0): return struct.pack("<bB", offset, (run - 1) | flags)
@@ -113,6 +116,7 @@ CONVENTIONS = {
     "start_of_span_imm": (serial(10, 1, 1), IMM, T_1D, []),
     "start_of_span_holiday": (serial(1, 1, 1), PRECEDING, T_F4, [holiday(0, 3, FROM_START)]),
     "early_years": (serial(1, 3, 300), MOD_FOLLOWING, T_F4, []),
+    "onto_1_march_300": (serial(1, 12, 299), FOLLOWING, T_3M, []),
     "unknown_codes": (serial(1, 1, 2000), 4, 40, []),
     "top_bit_codes": (serial(1, 1, 2000), 255, 255, []),
 }
