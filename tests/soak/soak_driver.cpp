@@ -1,0 +1,468 @@
+#include "tests/soak/soak_driver.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QLocale>
+#include <QWheelEvent>
+#include <sstream>
+#include <utility>
+
+#include "tests/soak/junk_text.h"
+
+namespace {
+
+constexpr const char* kWeekendPicked = "weekend date picked";
+constexpr const char* kLastWeek = "start date in the last week of 9999";
+constexpr const char* kPickerRoad = "end of the range on the picker: status line";
+constexpr const char* kListRoad = "end of the range on a list: error box";
+constexpr const char* kTextEdited = "list text edited";
+constexpr const char* kItemTyped = "item's exact text typed";
+constexpr const char* kCalendarTaken = "calendar closed with Return";
+constexpr const char* kCalendarEscaped = "calendar closed with Escape";
+constexpr const char* kAboutShown = "About box shown";
+constexpr const char* kAboutHidden = "About box hidden";
+
+std::string nameOf(List list) {
+    constexpr std::array<const char*, 3> kNames = {"convention list", "day-count list",
+                                                   "tenor list"};
+    return kNames[static_cast<std::size_t>(list)];
+}
+
+std::string pickedName(List list, int index) {
+    return "picked " + std::string(WindowModel::items(list)[static_cast<std::size_t>(index)].text) +
+           " in the " + nameOf(list);
+}
+
+gui::TComboBox* listOf(List list) {
+    switch (list) {
+        case List::Convention:
+            return DateCalc->conventionCB;
+        case List::DayCount:
+            return DateCalc->dayCountCB;
+        case List::Tenor:
+            break;
+    }
+    return DateCalc->tenorCB;
+}
+
+civil::Ymd ymdOf(QDate date) {
+    return {date.year(), date.month(), date.day()};
+}
+QDate qdateOf(civil::Ymd day) {
+    return {day.year, day.month, day.day};
+}
+std::string textOf(civil::Ymd day) {
+    return qdateOf(day).toString(Qt::ISODate).toStdString();
+}
+std::string utf8(const std::u32string& text) {
+    return QString::fromStdU32String(text).toStdString();
+}
+
+struct Section {
+    QDateTimeEdit::Section section;
+    const char* name;
+};
+constexpr std::array<Section, 3> kSections = {{{QDateTimeEdit::DaySection, "day"},
+                                               {QDateTimeEdit::MonthSection, "month"},
+                                               {QDateTimeEdit::YearSection, "year"}}};
+
+std::string joined(const Results& results) {
+    return results[0] + " | " + results[1] + " | " + results[2];
+}
+std::string joined(const std::vector<RecordedError>& errors) {
+    std::string text;
+    for (const RecordedError& e : errors) text += "[" + e.title + ": " + e.text + "]";
+    return text;
+}
+
+}  // namespace
+
+void WindowSoak::startSoak(std::uint32_t seed) {
+    random_.seed(seed);
+    const int year = uniform(1900, 9968);
+    const int month = uniform(1, 12);
+    const civil::Ymd today{year, month, uniform(1, civil::daysInMonth(year, month))};
+    startOn(today.year, today.month, today.day);
+    model_.emplace(today);
+    // Active, as on a desktop, so that moving between fields delivers focus-out events.
+    QApplication::setActiveWindow(DateCalc->Handle());
+    // The picker always shows the start date in use, so only another date is a change by the
+    // user. While the calendar is open the picker's date follows it, and nothing counts until
+    // it closes (useCalendar).
+    QObject::connect(picker(), &QDateEdit::dateChanged, picker(), [this](QDate date) {
+        if (date != qdateOf(model_->startDate()) && QApplication::activePopupWidget() == nullptr)
+            pickerChanged(ymdOf(date));
+    });
+}
+
+void WindowSoak::act() {
+    using Action = std::string (WindowSoak::*)();
+    struct Weighted {
+        Action action;
+        int weight;
+    };
+    static constexpr std::array<Weighted, 8> kActions = {{
+        {&WindowSoak::chooseItem, 14},
+        {&WindowSoak::stepClosedList, 14},
+        {&WindowSoak::typeJunk, 14},
+        {&WindowSoak::typeDate, 18},
+        {&WindowSoak::stepPickerSection, 10},
+        {&WindowSoak::typeIntoPickerSection, 6},
+        {&WindowSoak::useCalendar, 10},
+        {&WindowSoak::useAboutBox, 6},
+    }};
+    static std::discrete_distribution<std::size_t> pick = [] {
+        std::array<int, kActions.size()> weights{};
+        for (std::size_t i = 0; i < kActions.size(); ++i) weights[i] = kActions[i].weight;
+        return std::discrete_distribution<std::size_t>(weights.begin(), weights.end());
+    }();
+    const Action action = kActions[pick(random_)].action;
+    recent_[actionCount_ % recent_.size()] = (this->*action)();
+    ++actionCount_;
+}
+
+void WindowSoak::settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+::testing::AssertionResult WindowSoak::showsModel() {
+    std::ostringstream differences;
+    if (results() != model_->results())
+        differences << "\n  results " << joined(results()) << ", expected "
+                    << joined(model_->results());
+    if (status() != model_->status())
+        differences << "\n  status \"" << status() << "\", expected \"" << model_->status() << "\"";
+    if (pickerDate() != qdateOf(model_->startDate()))
+        differences << "\n  picker " << textOf(ymdOf(pickerDate())) << ", expected the start date "
+                    << textOf(model_->startDate());
+    for (List list : kLists) {
+        const QString shown = comboOf(listOf(list))->currentText();
+        if (shown != QString::fromStdU32String(model_->text(list)))
+            differences << "\n  " << nameOf(list) << " shows \"" << shown.toStdString()
+                        << "\", expected \"" << utf8(model_->text(list)) << "\"";
+    }
+    if (RecordedErrors != model_->errors())
+        differences << "\n  error boxes " << joined(RecordedErrors) << ", expected "
+                    << joined(model_->errors());
+    if (AboutBox->Visible() != model_->aboutVisible())
+        differences << "\n  About box " << (AboutBox->Visible() ? "shown" : "hidden");
+    if (!DateCalc->Visible()) differences << "\n  the calculator window is hidden";
+    RecordedErrors.clear();
+    model_->clearErrors();
+    if (differences.str().empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differences.str();
+}
+
+std::string WindowSoak::recentActions() const {
+    std::ostringstream text;
+    const std::size_t first = actionCount_ > recent_.size() ? actionCount_ - recent_.size() : 0;
+    for (std::size_t i = first; i < actionCount_; ++i)
+        text << "  " << i + 1 << ": " << recent_[i % recent_.size()] << "\n";
+    return text.str();
+}
+
+std::vector<std::string> WindowSoak::eventsToReach() {
+    std::vector<std::string> events = {
+        kWeekendPicked, kLastWeek,      kPickerRoad,      kListRoad,   kTextEdited,
+        kItemTyped,     kCalendarTaken, kCalendarEscaped, kAboutShown, kAboutHidden};
+    for (List list : kLists)
+        for (std::size_t i = 0; i < WindowModel::items(list).size(); ++i)
+            events.push_back(pickedName(list, static_cast<int>(i)));
+    return events;
+}
+
+// Opens the list with F4 and goes to an item with the arrow keys; takes it with Return, or
+// now and then leaves the list with Escape, which takes nothing.
+std::string WindowSoak::chooseItem() {
+    const List list = randomList();
+    const auto items = WindowModel::items(list);
+    const int index = uniform(0, static_cast<int>(items.size()) - 1);
+    const std::string item = items[static_cast<std::size_t>(index)].text;
+    if (uniform(0, 4) > 0) {
+        choose(listOf(list), item.c_str());
+        itemPicked(list, index);
+        return "choose " + item + " in the " + nameOf(list) + " (F4, arrows, Return)";
+    }
+    QComboBox* combo = comboOf(listOf(list));
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_F4);
+    for (int i = 0; i < index; ++i) QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    return "open the " + nameOf(list) + " with F4, Down x" + std::to_string(index) + ", Escape";
+}
+
+// One step up or down the closed list: the mouse wheel over it, or an arrow key.
+std::string WindowSoak::stepClosedList() {
+    const List list = randomList();
+    const int step = uniform(0, 1) == 0 ? -1 : 1;
+    QComboBox* combo = comboOf(listOf(list));
+    const Qt::Key key = step < 0 ? Qt::Key_Up : Qt::Key_Down;
+    std::string how;
+    switch (uniform(0, 2)) {
+        case 0: {
+            const QPointF at = combo->rect().center();
+            QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120 * step),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(combo, &wheel);
+            how = step < 0 ? "wheel up" : "wheel down";
+            break;
+        }
+        case 1:
+            QTest::keyClick(combo, key);
+            how = step < 0 ? "Up" : "Down";
+            break;
+        default:
+            combo->lineEdit()->setFocus();
+            QTest::keyClick(combo->lineEdit(), key);
+            how = step < 0 ? "Up in its text field" : "Down in its text field";
+            break;
+    }
+    stepped(list, step);
+    return how + " on the closed " + nameOf(list);
+}
+
+// Random text over the field's text or after it, Backspace, or an item's text, sometimes in
+// small letters.
+std::string WindowSoak::typeJunk() {
+    const List list = randomList();
+    QLineEdit* field = comboOf(listOf(list))->lineEdit();
+    field->setFocus();
+    std::string how;
+    switch (uniform(0, 3)) {
+        case 0:
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            for (int i = 0, n = uniform(1, 8); i < n; ++i)
+                typeCharacter(list, junkCharacter(random_), i == 0);
+            how = "Ctrl+A, junk";
+            break;
+        case 1:
+            QTest::keyClick(field, Qt::Key_End);
+            for (int i = 0, n = model_->text(list).size() < 40 ? uniform(1, 4) : 0; i < n; ++i)
+                typeCharacter(list, junkCharacter(random_), false);
+            how = "End, junk";
+            break;
+        case 2:
+            QTest::keyClick(field, Qt::Key_End);
+            for (int i = 0, n = uniform(1, 3); i < n; ++i) eraseCharacter(list);
+            how = "End, Backspace";
+            break;
+        default: {
+            const auto items = WindowModel::items(randomList());
+            QString text = QString::fromUtf8(
+                items[static_cast<std::size_t>(uniform(0, static_cast<int>(items.size()) - 1))]
+                    .text);
+            if (uniform(0, 3) == 0) text = text.toLower();
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            for (qsizetype i = 0; i < text.size(); ++i)
+                typeCharacter(list, text[i].unicode(), i == 0);
+            how = "Ctrl+A, an item's text";
+            break;
+        }
+    }
+    return "type into the " + nameOf(list) + " (" + how + "): now \"" + utf8(model_->text(list)) +
+           "\"";
+}
+
+// The year and the day typed, the month stepped with the arrow keys. Intermediate dates count
+// as the user's too, and a weekend on the way moves the picker, so the date reached may differ.
+std::string WindowSoak::typeDate() {
+    const civil::Ymd target = randomTarget();
+    typeSection(QDateTimeEdit::YearSection, QString::number(target.year));
+    for (int i = 0; i < 12 && pickerDate().month() != target.month; ++i) {
+        picker()->setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClick(picker(), pickerDate().month() < target.month ? Qt::Key_Up : Qt::Key_Down);
+    }
+    typeSection(QDateTimeEdit::DaySection, QStringLiteral("%1").arg(target.day, 2, 10, QChar('0')));
+    return "type the date " + textOf(target) + " into the picker, now showing " +
+           textOf(ymdOf(pickerDate()));
+}
+
+std::string WindowSoak::stepPickerSection() {
+    const auto& [section, name] = kSections[static_cast<std::size_t>(uniform(0, 2))];
+    const bool up = uniform(0, 1) == 0;
+    const int presses = uniform(1, 3);
+    picker()->setFocus();
+    picker()->setSelectedSection(section);
+    for (int i = 0; i < presses; ++i) QTest::keyClick(picker(), up ? Qt::Key_Up : Qt::Key_Down);
+    return std::string(up ? "Up" : "Down") + " x" + std::to_string(presses) + " on the picker's " +
+           name + ", now showing " + textOf(ymdOf(pickerDate()));
+}
+
+// Digits into any section, or the start of a month's name into the month.
+std::string WindowSoak::typeIntoPickerSection() {
+    const auto& [section, name] = kSections[static_cast<std::size_t>(uniform(0, 2))];
+    QString text;
+    if (section == QDateTimeEdit::MonthSection && uniform(0, 1) == 0) {
+        text = QLocale(QLocale::English).monthName(uniform(1, 12)).left(uniform(1, 3));
+        if (uniform(0, 1) == 0) text = text.toLower();
+    } else {
+        for (int i = 0, n = uniform(1, 4); i < n; ++i) text += QChar('0' + uniform(0, 9));
+    }
+    typeSection(section, text);
+    return "type \"" + text.toStdString() + "\" into the picker's " + name + ", now showing " +
+           textOf(ymdOf(pickerDate()));
+}
+
+// Opens the drop-down calendar with F4 or Alt+Down, moves about in it, and closes it with
+// Return, taking the date, or with Escape.
+std::string WindowSoak::useCalendar() {
+    const bool f4 = uniform(0, 1) == 0;
+    picker()->setFocus();
+    QTest::keyClick(picker(), f4 ? Qt::Key_F4 : Qt::Key_Down,
+                    f4 ? Qt::NoModifier : Qt::AltModifier);
+    std::string how = std::string("calendar: ") + (f4 ? "F4" : "Alt+Down");
+    QCalendarWidget* calendar = picker()->calendarWidget();
+    QWidget* view = calendar->focusWidget();
+    if (!calendar->window()->isVisible() || view == nullptr) {
+        ADD_FAILURE() << "the calendar did not open";
+        return how;
+    }
+    EXPECT_EQ(calendar->selectedDate(), qdateOf(model_->startDate()))
+        << "the calendar opens on the start date in use";
+
+    static constexpr std::array<std::pair<Qt::Key, const char*>, 8> kKeys = {
+        {{Qt::Key_Left, "Left"},
+         {Qt::Key_Right, "Right"},
+         {Qt::Key_Up, "Up"},
+         {Qt::Key_Down, "Down"},
+         {Qt::Key_PageUp, "PageUp"},
+         {Qt::Key_PageDown, "PageDown"},
+         {Qt::Key_Home, "Home"},
+         {Qt::Key_End, "End"}}};
+    for (int i = 0, n = uniform(0, 6); i < n; ++i) {
+        const auto& [key, name] = kKeys[static_cast<std::size_t>(uniform(0, 7))];
+        QTest::keyClick(view, key);
+        how += std::string(", ") + name;
+    }
+    EXPECT_EQ(results(), model_->results()) << "nothing is recalculated while the calendar is open";
+    EXPECT_EQ(status(), model_->status()) << "the status line waits for the calendar to close";
+
+    const bool take = uniform(0, 1) == 0;
+    const civil::Ymd closedOn = take ? ymdOf(calendar->selectedDate()) : model_->startDate();
+    QTest::keyClick(view, take ? Qt::Key_Return : Qt::Key_Escape);
+    EXPECT_FALSE(calendar->window()->isVisible()) << "the calendar stays open";
+    ++tally_[take ? kCalendarTaken : kCalendarEscaped];
+    pickerChanged(closedOn);
+    return how + (take ? ", Return on " + textOf(closedOn) : std::string(", Escape"));
+}
+
+// Shows the About box with its button or with Enter in a result box (the window's default
+// button); hides it with OK, Enter or its close button, or asks for it again while it is open.
+std::string WindowSoak::useAboutBox() {
+    if (!model_->aboutVisible()) {
+        ++tally_[kAboutShown];
+        model_->setAboutVisible(true);
+        if (uniform(0, 3) > 0) {
+            QTest::mouseClick(DateCalc->aboutButton->Handle(), Qt::LeftButton);
+            return "click About";
+        }
+        const std::array<gui::TEdit*, 3> boxes = {DateCalc->endEdit, DateCalc->numDaysEdit,
+                                                  DateCalc->numYearsEdit};
+        QWidget* box = boxes[static_cast<std::size_t>(uniform(0, 2))]->Handle();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        return "Enter in the result box " + box->objectName().toStdString();
+    }
+    switch (uniform(0, 3)) {
+        case 0:
+            QTest::mouseClick(AboutBox->OKButton->Handle(), Qt::LeftButton);
+            break;
+        case 1:
+            QTest::keyClick(AboutBox->Handle(), Qt::Key_Return);
+            break;
+        case 2:
+            AboutBox->Handle()->close();
+            break;
+        default:
+            QTest::mouseClick(DateCalc->aboutButton->Handle(), Qt::LeftButton);
+            return "click About while the About box is open";
+    }
+    ++tally_[kAboutHidden];
+    model_->setAboutVisible(false);
+    return "hide the About box";
+}
+
+void WindowSoak::pickerChanged(civil::Ymd picked) {
+    const std::int32_t weekday = civil::weekdayOf(picked);
+    if (weekday == 2 || weekday == 3) ++tally_[kWeekendPicked];
+    model_->pickerChanged(picked);
+    const civil::Ymd start = model_->startDate();
+    if (start.year == 9999 && start.month == 12 && start.day >= 25) ++tally_[kLastWeek];
+    if (model_->status() == kOutOfRange) ++tally_[kPickerRoad];
+}
+
+void WindowSoak::itemPicked(List list, int index) {
+    const std::size_t errors = model_->errors().size();
+    model_->itemPicked(list, index);
+    ++tally_[pickedName(list, index)];
+    countListRoad(errors);
+}
+
+void WindowSoak::stepped(List list, int step) {
+    const std::size_t errors = model_->errors().size();
+    if (model_->stepped(list, step)) ++tally_[pickedName(list, model_->pickedRow(list))];
+    countListRoad(errors);
+}
+
+void WindowSoak::edited(List list, const std::u32string& text) {
+    const std::size_t errors = model_->errors().size();
+    model_->edited(list, text);
+    ++tally_[kTextEdited];
+    for (const ListItem& item : WindowModel::items(list))
+        if (QString::fromStdU32String(text) == QString::fromUtf8(item.text)) ++tally_[kItemTyped];
+    countListRoad(errors);
+}
+
+void WindowSoak::countListRoad(std::size_t errorsBefore) {
+    if (model_->errors().size() > errorsBefore) ++tally_[kListRoad];
+}
+
+// A character typed over the whole text, or at its end. Characters beyond the Basic
+// Multilingual Plane come as an input method's commit, as a keyboard cannot send them.
+void WindowSoak::typeCharacter(List list, char32_t c, bool replaceAll) {
+    QLineEdit* field = comboOf(listOf(list))->lineEdit();
+    const QString text = QString::fromUcs4(&c, 1);
+    if (c > 0xffff) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(field, &commit);
+    } else if (c < 0x80) {
+        QTest::keyClick(field, static_cast<char>(c));
+    } else {
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text, Qt::NoModifier);
+    }
+    edited(list, (replaceAll ? std::u32string() : model_->text(list)) + c);
+}
+
+// Backspace at the end of the text takes one character; on an empty field it changes nothing.
+void WindowSoak::eraseCharacter(List list) {
+    QTest::keyClick(comboOf(listOf(list))->lineEdit(), Qt::Key_Backspace);
+    const std::u32string& text = model_->text(list);
+    if (!text.empty()) edited(list, text.substr(0, text.size() - 1));
+}
+
+// Any day of the range, with extra weight on December 9999, the last forty years, 1900,
+// weekends and month ends.
+civil::Ymd WindowSoak::randomTarget() {
+    const auto anyDayOf = [this](int year, int month) {
+        return civil::Ymd{year, month, uniform(1, civil::daysInMonth(year, month))};
+    };
+    const int draw = uniform(0, 19);
+    if (draw < 3) return civil::Ymd{9999, 12, uniform(uniform(0, 1) == 0 ? 24 : 1, 31)};
+    if (draw < 5) return anyDayOf(uniform(9960, 9999), uniform(1, 12));
+    if (draw < 7) return anyDayOf(1900, uniform(1, 12));
+    if (draw < 11) {
+        civil::Ymd day = anyDayOf(uniform(1900, 9998), uniform(1, 12));
+        while (civil::weekdayOf(day) != 2) day = civil::nextDay(day);
+        return uniform(0, 1) == 0 ? day : civil::nextDay(day);
+    }
+    if (draw < 14) {
+        const int year = uniform(1900, 9999);
+        const int month = uniform(1, 12);
+        return {year, month, civil::daysInMonth(year, month)};
+    }
+    return anyDayOf(uniform(1900, 9999), uniform(1, 12));
+}

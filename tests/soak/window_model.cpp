@@ -1,0 +1,106 @@
+#include "tests/soak/window_model.h"
+
+namespace {
+
+constexpr const char* kTitle = "Kelvarn Date Calculator";
+
+constexpr std::array<ListItem, 3> kConventions = {
+    {{"Modified Following", 0}, {"Preceding", 2}, {"Following", 1}}};
+constexpr std::array<ListItem, 5> kDayCounts = {
+    {{"Actual/365", 1}, {"Actual/360", 2}, {"30/360", 3}, {"30E/360", 4}, {"30E+/360", 5}}};
+constexpr std::array<ListItem, 16> kTenors = {{{"1D", 0},
+                                               {"1W", 1},
+                                               {"1M", 2},
+                                               {"3M", 3},
+                                               {"6M", 4},
+                                               {"9M", 5},
+                                               {"1Y", 6},
+                                               {"2Y", 7},
+                                               {"3Y", 8},
+                                               {"4Y", 9},
+                                               {"5Y", 10},
+                                               {"7Y", 11},
+                                               {"10Y", 12},
+                                               {"15Y", 13},
+                                               {"20Y", 14},
+                                               {"30Y", 15}}};
+
+// Saturday and Sunday move on to the Monday.
+civil::Ymd businessDayFrom(civil::Ymd day) {
+    const std::int32_t weekday = civil::weekdayOf(day);
+    if (weekday == 2) day = civil::nextDay(day);
+    if (weekday == 2 || weekday == 3) day = civil::nextDay(day);
+    return day;
+}
+
+std::u32string textOf(const ListItem& item) {
+    const std::string text = item.text;
+    return {text.begin(), text.end()};
+}
+
+}  // namespace
+
+WindowModel::WindowModel(civil::Ymd today)
+    : start_(businessDayFrom(today)),
+      codes_{kConventions[0].code, kDayCounts[0].code, kTenors[0].code},
+      texts_{textOf(kConventions[0]), textOf(kDayCounts[0]), textOf(kTenors[0])},
+      results_(*expectedResults(start_, codes())),
+      status_(start_ == today ? "" : kStartDateMoved) {}
+
+std::span<const ListItem> WindowModel::items(List list) {
+    switch (list) {
+        case List::Convention:
+            return kConventions;
+        case List::DayCount:
+            return kDayCounts;
+        case List::Tenor:
+            break;
+    }
+    return kTenors;
+}
+
+void WindowModel::pickerChanged(civil::Ymd picked) {
+    start_ = businessDayFrom(picked);
+    const bool moved = !(start_ == picked);
+    if (moved) status_ = kStartDateMoved;
+    if (const auto shown = expectedResults(start_, codes())) {
+        results_ = *shown;
+        if (!moved) status_.clear();
+    } else {
+        status_ = kOutOfRange;
+    }
+}
+
+void WindowModel::itemPicked(List list, int index) {
+    const ListItem& item = items(list)[static_cast<std::size_t>(index)];
+    rows_[this->index(list)] = index;
+    texts_[this->index(list)] = textOf(item);
+    codes_[this->index(list)] = item.code;
+    recalculateForList();
+}
+
+bool WindowModel::stepped(List list, int step) {
+    const int row = pickedRow(list) + step;
+    if (row < 0 || row >= static_cast<int>(items(list).size())) return false;
+    itemPicked(list, row);
+    return true;
+}
+
+// Only an item's exact text selects it; any other text leaves the code as it was.
+void WindowModel::edited(List list, const std::u32string& text) {
+    texts_[index(list)] = text;
+    for (const ListItem& item : items(list))
+        if (textOf(item) == text) codes_[index(list)] = item.code;
+    recalculateForList();
+}
+
+// A list's handler does not catch the failure: the application's error box shows it, and the
+// boxes and the status line stay as they were.
+void WindowModel::recalculateForList() {
+    if (const auto shown = expectedResults(start_, codes())) {
+        results_ = *shown;
+        status_.clear();
+    } else {
+        errors_.push_back({kTitle, std::string(kOutOfRange) + "."});
+    }
+}
