@@ -150,6 +150,7 @@ private:
             const QSignalBlocker blocker(edit_);
             edit_->setDate(dateAtOpen_);
         }
+        picker_.knownDay_ = edit_->date().toJulianDay();
         picker_.Raise(picker_.OnCloseUp);
     }
 
@@ -167,8 +168,11 @@ TDateTimePicker::TDateTimePicker(const TControlSpec& spec, QWidget* parent)
     edit_->setCalendarPopup(true);
     edit_->setDateRange(kFirstDate, kLastDate);
     edit_->setDisplayFormat(FittingDateFormat(*edit_));
-    QObject::connect(edit_, &QDateEdit::dateChanged, edit_, [this](QDate) {
-        if (watch_ == nullptr || !watch_->open()) Raise(OnChange);
+    knownDay_ = edit_->date().toJulianDay();
+    QObject::connect(edit_, &QDateEdit::dateChanged, edit_, [this](QDate date) {
+        if ((watch_ != nullptr && watch_->open()) || date.toJulianDay() == knownDay_) return;
+        knownDay_ = date.toJulianDay();
+        Raise(OnChange);
     });
 }
 
@@ -187,6 +191,7 @@ void TDateTimePicker::SetDate(TDateTime date) {
         throw EConvertError("Date outside the range of the date picker");
     const QSignalBlocker blocker(edit_);
     edit_->setDate(wanted);
+    knownDay_ = wanted.toJulianDay();
 }
 
 TStatusBar::TStatusBar(const TControlSpec& spec, QWidget* parent)

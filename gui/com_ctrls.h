@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "gui/controls.h"
@@ -31,6 +32,9 @@ private:
     void WatchCalendar();
     QDateEdit* edit_;
     CalendarWatch* watch_ = nullptr;
+    // The date last raised to the program or set by it, as a Julian day number: the field
+    // re-reports an unchanged date when Enter is pressed in it, which is no change.
+    std::int64_t knownDay_ = 0;
 };
 
 // The status line at the bottom of a form: one text area, no size grip.

@@ -1,6 +1,8 @@
 #include "gui/std_ctrls.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -51,6 +53,27 @@ private:
     bool fitPending_ = false;
 };
 
+// Enter in a list's text field belongs to the form (it presses the default button): the list
+// itself would take it as a pick of the item whose text the field holds.
+class EnterToForm : public QObject {
+public:
+    explicit EnterToForm(QWidget* field) : QObject(field), field_(field) {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        QCoreApplication::sendEvent(field_->window(), event);
+        return true;
+    }
+
+private:
+    QWidget* field_;
+};
+
 }  // namespace
 
 TLabel::TLabel(const TControlSpec& spec, QWidget* parent)
@@ -94,6 +117,7 @@ TComboBox::TComboBox(const TControlSpec& spec, QWidget* parent)
     for (std::string_view item : spec.items) combo_->addItem(ToQString(item));
     // An item list holds no selection until the program selects one.
     combo_->setCurrentIndex(-1);
+    new EnterToForm(combo_->lineEdit());
     QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) { Raise(OnChange); });
     QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_,
                      [this](const QString&) { Raise(OnChange); });

@@ -182,6 +182,39 @@ TEST_F(DateFormTest, EnterInAResultBoxPressesTheAboutButton) {
     EXPECT_EQ(clicks.count(), 2);
 }
 
+// Enter in the picker or in a list's field presses About and changes nothing else.
+TEST_F(DateFormTest, EnterInThePickerKeepsTheStatusLine) {
+    startOn(2023, 9, 30);  // Saturday: the start date is Monday 2 October, with the message
+    ASSERT_EQ(status(), kMoved);
+    picker()->setFocus();
+    QTest::keyClick(picker(), Qt::Key_Return);
+    EXPECT_TRUE(AboutBox->Visible());
+    EXPECT_EQ(status(), kMoved);
+}
+
+TEST_F(DateFormTest, EnterInAListFieldHoldingAnItemsTextKeepsTheStatusLine) {
+    startOn(2023, 10, 2);
+    typeInto(DateCalc->tenorCB, "1W");
+    typeSection(QDateTimeEdit::DaySection, "07");  // Saturday 7 October: Monday 9th, message
+    ASSERT_EQ(status(), kMoved);
+    QLineEdit* field = comboOf(DateCalc->tenorCB)->lineEdit();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(AboutBox->Visible());
+    EXPECT_EQ(status(), kMoved);
+}
+
+TEST_F(DateFormTest, EnterInAListFieldAtTheEndOfTheRangeShowsNoFurtherErrorBox) {
+    startOn(2023, 10, 2);
+    typeDate(9999, 12, 30);             // Thursday
+    typeInto(DateCalc->tenorCB, "1W");  // Thursday 6 January 10000: one error box
+    ASSERT_EQ(RecordedErrors.size(), 1u);
+    QLineEdit* field = comboOf(DateCalc->tenorCB)->lineEdit();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(AboutBox->Visible());
+    EXPECT_EQ(RecordedErrors.size(), 1u);
+}
+
 TEST_F(DateFormTest, TabVisitsInputsThenResultsThenTheButton) {
     startOn(2023, 10, 2);
     QApplication::setActiveWindow(DateCalc->Handle());

@@ -1,5 +1,6 @@
 // Test entry point for everything that needs the application object: the offscreen platform
-// unless another is asked for, one application for the whole run, error boxes recorded.
+// unless another is asked for, British English, one application for the whole run, error boxes
+// recorded.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@ std::vector<RecordedError> RecordedErrors;
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // British English whatever the machine's settings, so that shown texts can be compared;
+    // tests of other settings set them explicitly.
+    qputenv("LC_ALL", "en_GB.UTF-8");
     QTemporaryDir runtimeDir;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         QFile::setPermissions(runtimeDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
