@@ -359,12 +359,18 @@ std::string WindowSoak::useAboutBox() {
             QTest::mouseClick(DateCalc->aboutButton->Handle(), Qt::LeftButton);
             return "click About";
         }
-        const std::array<gui::TEdit*, 3> boxes = {DateCalc->endEdit, DateCalc->numDaysEdit,
-                                                  DateCalc->numYearsEdit};
-        QWidget* box = boxes[static_cast<std::size_t>(uniform(0, 2))]->Handle();
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_Return);
-        return "Enter in the result box " + box->objectName().toStdString();
+        const std::array<QWidget*, 6> fields = {DateCalc->endEdit->Handle(),
+                                                DateCalc->numDaysEdit->Handle(),
+                                                DateCalc->numYearsEdit->Handle(),
+                                                picker(),
+                                                comboOf(DateCalc->tenorCB)->lineEdit(),
+                                                comboOf(DateCalc->conventionCB)->lineEdit()};
+        QWidget* field = fields[static_cast<std::size_t>(uniform(0, 5))];
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        QWidget* named = field;
+        while (named->objectName().isEmpty()) named = named->parentWidget();
+        return "Enter in " + named->objectName().toStdString();
     }
     switch (uniform(0, 3)) {
         case 0:
