@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j "$(nproc)" --target kvdatecalc
-exec ./build/app/kvdatecalc
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release
+cmake --build build-release -j "$(nproc)" --target kvdatecalc
+exec ./build-release/app/kvdatecalc
