@@ -162,8 +162,8 @@ private:
     QDate dateAtOpen_;
 };
 
-TDateTimePicker::TDateTimePicker(const TControlSpec& spec, QWidget* parent)
-    : TControl(spec, new PickerEdit(parent, [this] { WatchCalendar(); })),
+TDateTimePicker::TDateTimePicker(const TControlSpec& design, QWidget* parent)
+    : TControl(design, new PickerEdit(parent, [this] { WatchCalendar(); })),
       edit_(static_cast<QDateEdit*>(Handle())) {
     edit_->setCalendarPopup(true);
     edit_->setDateRange(kFirstDate, kLastDate);
@@ -194,8 +194,8 @@ void TDateTimePicker::SetDate(TDateTime date) {
     knownDay_ = wanted.toJulianDay();
 }
 
-TStatusBar::TStatusBar(const TControlSpec& spec, QWidget* parent)
-    : TControl(spec, new QStatusBar(parent)), text_(new QLabel) {
+TStatusBar::TStatusBar(const TControlSpec& design, QWidget* parent)
+    : TControl(design, new QStatusBar(parent)), text_(new QLabel) {
     auto* bar = static_cast<QStatusBar*>(Handle());
     bar->setSizeGripEnabled(false);
     text_->setTextFormat(Qt::PlainText);

@@ -20,7 +20,7 @@ namespace gui {
 // Dates range from 1 January 1900 to 31 December 9999.
 class TDateTimePicker : public TControl {
 public:
-    TDateTimePicker(const TControlSpec& spec, QWidget* parent);
+    TDateTimePicker(const TControlSpec& design, QWidget* parent);
     TDateTime Date() const;
     // Throws EConvertError for a date outside the picker's range.
     void SetDate(TDateTime date);
@@ -40,7 +40,7 @@ private:
 // The status line at the bottom of a form: one text area, no size grip.
 class TStatusBar : public TControl {
 public:
-    TStatusBar(const TControlSpec& spec, QWidget* parent);
+    TStatusBar(const TControlSpec& design, QWidget* parent);
     std::string SimpleText() const;
     void SetSimpleText(const std::string& text);
 

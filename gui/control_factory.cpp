@@ -12,12 +12,12 @@ QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QFont FontFor(const TFontSpec& spec) {
-    QFont font(ToQString(spec.name));
+QFont FontFor(const TFontSpec& design) {
+    QFont font(ToQString(design.name));
     // A negative height is the character height in pixels, which is what Qt calls pixel size.
-    font.setPixelSize(spec.height < 0 ? -spec.height : spec.height);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setPixelSize(design.height < 0 ? -design.height : design.height);
+    font.setBold(design.bold);
+    font.setItalic(design.italic);
     return font;
 }
 
@@ -29,24 +29,24 @@ QImage LoadPicture(std::string_view path) {
     return reader.read();
 }
 
-std::unique_ptr<TControl> CreateControl(const TControlSpec& spec, QWidget* parent) {
-    switch (spec.kind) {
+std::unique_ptr<TControl> CreateControl(const TControlSpec& design, QWidget* parent) {
+    switch (design.kind) {
         case TControlKind::Panel:
-            return std::make_unique<TPanel>(spec, parent);
+            return std::make_unique<TPanel>(design, parent);
         case TControlKind::Label:
-            return std::make_unique<TLabel>(spec, parent);
+            return std::make_unique<TLabel>(design, parent);
         case TControlKind::Edit:
-            return std::make_unique<TEdit>(spec, parent);
+            return std::make_unique<TEdit>(design, parent);
         case TControlKind::ComboBox:
-            return std::make_unique<TComboBox>(spec, parent);
+            return std::make_unique<TComboBox>(design, parent);
         case TControlKind::Button:
-            return std::make_unique<TButton>(spec, parent);
+            return std::make_unique<TButton>(design, parent);
         case TControlKind::DateTimePicker:
-            return std::make_unique<TDateTimePicker>(spec, parent);
+            return std::make_unique<TDateTimePicker>(design, parent);
         case TControlKind::StatusBar:
-            return std::make_unique<TStatusBar>(spec, parent);
+            return std::make_unique<TStatusBar>(design, parent);
         case TControlKind::Image:
-            return std::make_unique<TImage>(spec, parent);
+            return std::make_unique<TImage>(design, parent);
     }
     return nullptr;
 }

@@ -15,9 +15,9 @@ class QWidget;
 namespace gui {
 
 QString ToQString(std::string_view text);
-QFont FontFor(const TFontSpec& spec);
+QFont FontFor(const TFontSpec& design);
 // A picture compiled into the program, read as the format its name ends with.
 QImage LoadPicture(std::string_view path);
-std::unique_ptr<TControl> CreateControl(const TControlSpec& spec, QWidget* parent);
+std::unique_ptr<TControl> CreateControl(const TControlSpec& design, QWidget* parent);
 
 }  // namespace gui

@@ -7,13 +7,13 @@
 
 namespace gui {
 
-TControl::TControl(const TControlSpec& spec, QWidget* widget)
-    : name_(spec.name), tabOrder_(spec.tabOrder), align_(spec.align), widget_(widget) {
-    widget->setObjectName(ToQString(spec.name));
-    widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    if (spec.font) widget->setFont(FontFor(*spec.font));
-    if (spec.handPointCursor) widget->setCursor(Qt::PointingHandCursor);
-    if (spec.tabOrder < 0) widget->setFocusPolicy(Qt::NoFocus);
+TControl::TControl(const TControlSpec& design, QWidget* widget)
+    : name_(design.name), tabOrder_(design.tabOrder), align_(design.align), widget_(widget) {
+    widget->setObjectName(ToQString(design.name));
+    widget->setGeometry(design.left, design.top, design.width, design.height);
+    if (design.font) widget->setFont(FontFor(*design.font));
+    if (design.handPointCursor) widget->setCursor(Qt::PointingHandCursor);
+    if (design.tabOrder < 0) widget->setFocusPolicy(Qt::NoFocus);
 }
 
 void TControl::Raise(const TNotifyEvent& event) {

@@ -21,7 +21,7 @@ public:
     QWidget* Handle() const { return widget_; }
 
 protected:
-    TControl(const TControlSpec& spec, QWidget* widget);
+    TControl(const TControlSpec& design, QWidget* widget);
 
     // Runs a handler inside the application's dispatch boundary, so that no exception ever
     // leaves it into the widget toolkit.

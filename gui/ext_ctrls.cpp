@@ -40,13 +40,13 @@ private:
 
 }  // namespace
 
-TPanel::TPanel(const TControlSpec& spec, QWidget* parent)
-    : TControl(spec, new BevelPanel(parent, spec.bevelOuter, spec.bevelInner)) {}
+TPanel::TPanel(const TControlSpec& design, QWidget* parent)
+    : TControl(design, new BevelPanel(parent, design.bevelOuter, design.bevelInner)) {}
 
-TImage::TImage(const TControlSpec& spec, QWidget* parent) : TControl(spec, new QLabel(parent)) {
+TImage::TImage(const TControlSpec& design, QWidget* parent) : TControl(design, new QLabel(parent)) {
     auto* label = static_cast<QLabel*>(Handle());
-    label->setPixmap(QPixmap::fromImage(LoadPicture(spec.picture)));
-    label->setScaledContents(spec.stretch);
+    label->setPixmap(QPixmap::fromImage(LoadPicture(design.picture)));
+    label->setScaledContents(design.stretch);
 }
 
 }  // namespace gui

@@ -83,19 +83,19 @@ TForm::~TForm() {
     window_.reset();
 }
 
-void TForm::LoadForm(const TFormSpec& spec, const THandlers& handlers) {
+void TForm::LoadForm(const TFormSpec& design, const THandlers& handlers) {
     window_ = std::make_unique<FormWindow>(*this);
     QWidget* window = window_.get();
-    window->setWindowFlags(FlagsFor(spec.borderStyle));
-    window->setWindowTitle(ToQString(spec.caption));
-    window->setFont(FontFor(spec.font));
-    window->setFixedSize(spec.clientWidth, spec.clientHeight);
-    window->move(spec.left, spec.top);
-    if (!spec.icon.empty())
-        window->setWindowIcon(QIcon(QPixmap::fromImage(LoadPicture(spec.icon))));
-    position_ = spec.position;
+    window->setWindowFlags(FlagsFor(design.borderStyle));
+    window->setWindowTitle(ToQString(design.caption));
+    window->setFont(FontFor(design.font));
+    window->setFixedSize(design.clientWidth, design.clientHeight);
+    window->move(design.left, design.top);
+    if (!design.icon.empty())
+        window->setWindowIcon(QIcon(QPixmap::fromImage(LoadPicture(design.icon))));
+    position_ = design.position;
 
-    for (const TControlSpec& entry : spec.controls) {
+    for (const TControlSpec& entry : design.controls) {
         QWidget* parent = entry.parent.empty() ? window : FindControl(entry.parent)->Handle();
         controls_.push_back(CreateControl(entry, parent));
         if (auto* button = dynamic_cast<TButton*>(controls_.back().get());
@@ -113,16 +113,16 @@ void TForm::LoadForm(const TFormSpec& spec, const THandlers& handlers) {
         if (c->Handle()->parentWidget() == window) topLevel.push_back(c.get());
     AlignChildren(topLevel, window);
 
-    for (const TControlSpec& entry : spec.controls) {
+    for (const TControlSpec& entry : design.controls) {
         if (!entry.focusControl.empty()) {
             FindControl(entry.focusControl)->Handle()->setAccessibleName(ToQString(entry.text));
         }
     }
-    BindEvents(spec, handlers);
+    BindEvents(design, handlers);
     SetTabOrder();
 }
 
-void TForm::BindEvents(const TFormSpec& spec, const THandlers& handlers) {
+void TForm::BindEvents(const TFormSpec& design, const THandlers& handlers) {
     auto handler = [&handlers](std::string_view name) -> TNotifyEvent {
         if (name.empty()) return {};
         auto found = handlers.find(name);
@@ -130,9 +130,9 @@ void TForm::BindEvents(const TFormSpec& spec, const THandlers& handlers) {
             throw Exception("Form handler not found: " + std::string(name));
         return found->second;
     };
-    OnCreate = handler(spec.onCreate);
-    OnDestroy = handler(spec.onDestroy);
-    for (const TControlSpec& entry : spec.controls) {
+    OnCreate = handler(design.onCreate);
+    OnDestroy = handler(design.onDestroy);
+    for (const TControlSpec& entry : design.controls) {
         TControl* control = FindControl(entry.name);
         if (auto* combo = dynamic_cast<TComboBox*>(control))
             combo->OnChange = handler(entry.onChange);

@@ -46,7 +46,7 @@ protected:
     TForm();
     // Builds the window and its controls from the description and binds every event it names
     // to the handler of that name. A name without a handler is a programming error: throws.
-    void LoadForm(const TFormSpec& spec, const THandlers& handlers);
+    void LoadForm(const TFormSpec& design, const THandlers& handlers);
 
     template <class Form>
     TNotifyEvent Handler(void (Form::*method)(TObject*)) {
@@ -65,7 +65,7 @@ private:
     friend class FormWindow;
     TControl* FindControl(std::string_view name) const;
     [[noreturn]] static void ThrowWrongClass(std::string_view name);
-    void BindEvents(const TFormSpec& spec, const THandlers& handlers);
+    void BindEvents(const TFormSpec& design, const THandlers& handlers);
     void SetTabOrder();
     bool PressDefaultButton();
     void CloseRequested();

@@ -76,13 +76,13 @@ private:
 
 }  // namespace
 
-TLabel::TLabel(const TControlSpec& spec, QWidget* parent)
-    : TControl(spec, new CaptionLabel(parent, [this] { Raise(OnClick); })),
+TLabel::TLabel(const TControlSpec& design, QWidget* parent)
+    : TControl(design, new CaptionLabel(parent, [this] { Raise(OnClick); })),
       label_(static_cast<QLabel*>(Handle())) {
     label_->setTextFormat(Qt::PlainText);
-    label_->setWordWrap(spec.wordWrap);
+    label_->setWordWrap(design.wordWrap);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetCaption(std::string(spec.text));
+    SetCaption(std::string(design.text));
 }
 
 std::string TLabel::Caption() const {
@@ -93,10 +93,10 @@ void TLabel::SetCaption(const std::string& caption) {
     static_cast<CaptionLabel*>(label_)->setCaption(QString::fromStdString(caption));
 }
 
-TEdit::TEdit(const TControlSpec& spec, QWidget* parent)
-    : TControl(spec, new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Handle())) {
-    edit_->setText(ToQString(spec.text));
-    edit_->setReadOnly(spec.readOnly);
+TEdit::TEdit(const TControlSpec& design, QWidget* parent)
+    : TControl(design, new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Handle())) {
+    edit_->setText(ToQString(design.text));
+    edit_->setReadOnly(design.readOnly);
 }
 
 std::string TEdit::Text() const {
@@ -108,13 +108,13 @@ void TEdit::SetText(const std::string& text) {
     edit_->setCursorPosition(0);
 }
 
-TComboBox::TComboBox(const TControlSpec& spec, QWidget* parent)
-    : TControl(spec, new QComboBox(parent)), combo_(static_cast<QComboBox*>(Handle())) {
+TComboBox::TComboBox(const TControlSpec& design, QWidget* parent)
+    : TControl(design, new QComboBox(parent)), combo_(static_cast<QComboBox*>(Handle())) {
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setCompleter(nullptr);
-    combo_->setMaxVisibleItems(spec.dropDownCount);
-    for (std::string_view item : spec.items) combo_->addItem(ToQString(item));
+    combo_->setMaxVisibleItems(design.dropDownCount);
+    for (std::string_view item : design.items) combo_->addItem(ToQString(item));
     // An item list holds no selection until the program selects one.
     combo_->setCurrentIndex(-1);
     new EnterToForm(combo_->lineEdit());
@@ -139,14 +139,14 @@ int TComboBox::ItemCount() const {
     return combo_->count();
 }
 
-TButton::TButton(const TControlSpec& spec, QWidget* parent)
-    : TControl(spec, new QPushButton(parent)),
+TButton::TButton(const TControlSpec& design, QWidget* parent)
+    : TControl(design, new QPushButton(parent)),
       button_(static_cast<QPushButton*>(Handle())),
-      isDefault_(spec.isDefault) {
-    button_->setText(ToQString(spec.text));
+      isDefault_(design.isDefault) {
+    button_->setText(ToQString(design.text));
     // Enter on a focused button presses that button; elsewhere the form presses its default.
     button_->setAutoDefault(true);
-    button_->setDefault(spec.isDefault);
+    button_->setDefault(design.isDefault);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { Raise(OnClick); });
 }
 

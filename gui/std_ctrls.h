@@ -15,7 +15,7 @@ namespace gui {
 // A static text. With a click handler and the hand cursor it serves as a link.
 class TLabel : public TControl {
 public:
-    TLabel(const TControlSpec& spec, QWidget* parent);
+    TLabel(const TControlSpec& design, QWidget* parent);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
     TNotifyEvent OnClick;
@@ -28,7 +28,7 @@ private:
 // and copied.
 class TEdit : public TControl {
 public:
-    TEdit(const TControlSpec& spec, QWidget* parent);
+    TEdit(const TControlSpec& design, QWidget* parent);
     std::string Text() const;
     void SetText(const std::string& text);
 
@@ -42,7 +42,7 @@ private:
 // ItemIndex is the item whose text the field shows, or -1 when the user typed text of their own.
 class TComboBox : public TControl {
 public:
-    TComboBox(const TControlSpec& spec, QWidget* parent);
+    TComboBox(const TControlSpec& design, QWidget* parent);
     int ItemIndex() const;
     void SetItemIndex(int index);
     std::string Text() const;
@@ -57,7 +57,7 @@ private:
 // on another button.
 class TButton : public TControl {
 public:
-    TButton(const TControlSpec& spec, QWidget* parent);
+    TButton(const TControlSpec& design, QWidget* parent);
     bool IsDefault() const { return isDefault_; }
     void Click();
     TNotifyEvent OnClick;

@@ -31,30 +31,48 @@ public:
     std::function<void()> onButton;
 
     static const gui::TFormSpec& Description() {
-        static const gui::TFormSpec form{
-            .caption = "Test",
-            .borderStyle = gui::TBorderStyle::bsSingle,
-            .position = gui::TPosition::poDesigned,
-            .left = 10,
-            .top = 10,
-            .clientWidth = 200,
-            .clientHeight = 120,
-            .font = {.name = "Arial", .height = -13},
-            .controls = {
-                {.name = "list", .kind = TControlKind::ComboBox, .left = 8, .top = 8,
-                 .width = 137, .height = 24, .items = {"One", "Two", "Three"}, .tabOrder = 0,
-                 .onChange = "changed"},
-                {.name = "picker", .kind = TControlKind::DateTimePicker, .left = 8, .top = 40,
-                 .width = 137, .height = 24, .tabOrder = 1, .onChange = "changed"},
-                {.name = "button", .kind = TControlKind::Button, .left = 8, .top = 72,
-                 .width = 75, .height = 25, .text = "Go", .tabOrder = 2, .onClick = "pressed"},
-            }};
+        static const gui::TFormSpec form{.caption = "Test",
+                                         .borderStyle = gui::TBorderStyle::bsSingle,
+                                         .position = gui::TPosition::poDesigned,
+                                         .left = 10,
+                                         .top = 10,
+                                         .clientWidth = 200,
+                                         .clientHeight = 120,
+                                         .font = {.name = "Arial", .height = -13},
+                                         .controls = {
+                                             {.name = "list",
+                                              .kind = TControlKind::ComboBox,
+                                              .left = 8,
+                                              .top = 8,
+                                              .width = 137,
+                                              .height = 24,
+                                              .items = {"One", "Two", "Three"},
+                                              .tabOrder = 0,
+                                              .onChange = "changed"},
+                                             {.name = "picker",
+                                              .kind = TControlKind::DateTimePicker,
+                                              .left = 8,
+                                              .top = 40,
+                                              .width = 137,
+                                              .height = 24,
+                                              .tabOrder = 1,
+                                              .onChange = "changed"},
+                                             {.name = "button",
+                                              .kind = TControlKind::Button,
+                                              .left = 8,
+                                              .top = 72,
+                                              .width = 75,
+                                              .height = 25,
+                                              .text = "Go",
+                                              .tabOrder = 2,
+                                              .onClick = "pressed"},
+                                         }};
         return form;
     }
 
-    explicit TestForm(const gui::TFormSpec& spec = Description()) {
-        LoadForm(spec, {{"changed", [this](gui::TObject*) { ++changes; }},
-                        {"pressed", [this](gui::TObject*) { onButton(); }}});
+    explicit TestForm(const gui::TFormSpec& design = Description()) {
+        LoadForm(design, {{"changed", [this](gui::TObject*) { ++changes; }},
+                          {"pressed", [this](gui::TObject*) { onButton(); }}});
         list = Find<gui::TComboBox>("list");
         picker = Find<gui::TDateTimePicker>("picker");
         button = Find<gui::TButton>("button");
@@ -78,8 +96,8 @@ TEST_F(GuiLayerTest, ProgramChangesRaiseNothingUserChangesRaiseOnce) {
     EXPECT_EQ(form.list->ItemIndex(), 2);
 
     auto* combo = static_cast<QComboBox*>(form.list->Handle());
-    QWheelEvent wheel(QPointF(10, 10), combo->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(10, 10), combo->mapToGlobal(QPointF(10, 10)), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(combo, &wheel);
     EXPECT_EQ(form.changes, 1);
     EXPECT_EQ(form.list->ItemIndex(), 1);
@@ -129,9 +147,9 @@ TEST_F(GuiLayerTest, ExceptionsFromHandlersEndInTheErrorBox) {
 }
 
 TEST(GuiLayerForm, ADescriptionNamingAMissingHandlerIsRefused) {
-    gui::TFormSpec spec = TestForm::Description();
-    spec.controls[0].onChange = "noSuchHandler";
-    EXPECT_THROW(TestForm{spec}, gui::Exception);
+    gui::TFormSpec design = TestForm::Description();
+    design.controls[0].onChange = "noSuchHandler";
+    EXPECT_THROW(TestForm{design}, gui::Exception);
 }
 
 }  // namespace
