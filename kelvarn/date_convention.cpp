@@ -50,12 +50,13 @@ void Imm::adjust(KVDate& date, const HolidayCalendar& holidays) const {
     if (holidays.isHoliday(date)) throw KVException(kHolidayOnImmDay);
 }
 
-// The constructor would read a year below 1900 as a two-digit year, so the first of the month
-// is reached with changeTo, which takes the year as given.
+// The first of the month falls on the weekday of its 15th, which every month has (the
+// conversions skip 1 March 300). The constructor would read a year below 1900 as a two-digit
+// year, so the day is reached with changeTo, which takes the year as given.
 std::int32_t Imm::immDay(std::int32_t month, std::int32_t year) {
-    KVDate first(1, 1, 2000);
-    first.changeTo(1, month, year);
-    const std::int32_t weekday = ((first.serial % 7) + 7) % 7;  // 0 Thursday ... 6 Wednesday
+    KVDate fifteenth(1, 1, 2000);
+    fifteenth.changeTo(15, month, year);
+    const std::int32_t weekday = ((fifteenth.serial % 7) + 7) % 7;  // 0 Thursday ... 6 Wednesday
     // A month that begins on a Wednesday has its third Wednesday on the 15th; one that begins
     // on the Thursday after waits longest, until the 21st.
     return 21 - weekday;

@@ -169,6 +169,18 @@ TEST(Imm, ImmDayIsTheThirdWednesday) {
     }
 }
 
+// Below the year 301 the conversions skip 1 March 300, yet March 300 still has an IMM date: a
+// Wednesday between the 15th and the 21st.
+TEST(Imm, MarchOfTheYear300HasAnImmDate) {
+    KVDate date = dateOf({300, 5, 10});
+    Imm().adjust(date, HolidayCalendar());
+    EXPECT_EQ(date.month, 3);
+    EXPECT_EQ(date.year, 300);
+    EXPECT_GE(date.day, 15);
+    EXPECT_LE(date.day, 21);
+    EXPECT_EQ(((date.serial % 7) + 7) % 7, 6);  // Wednesday
+}
+
 TEST(Imm, HolidayOnTheImmDateIsAnErrorAndLeavesTheImmDate) {
     const HolidayCalendar holidays = holidaysOn({{2000, 3, 15}});
     KVDate date = dateOf({2000, 5, 10});
