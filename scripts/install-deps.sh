@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-qpa-plugins libgl-dev
     fonts-liberation fonts-dejavu-core
-    xdg-utils xvfb x11-utils xdotool libfaketime imagemagick libx11-dev
+    xdg-utils xvfb xauth x11-utils xdotool libfaketime imagemagick libx11-dev
     dpkg-dev file desktop-file-utils
 )
 
