@@ -200,10 +200,6 @@ void TForm::Hide() {
     window_->hide();
 }
 
-void TForm::Close() {
-    CloseRequested();
-}
-
 QWidget* TForm::Handle() const {
     return window_.get();
 }

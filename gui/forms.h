@@ -29,7 +29,6 @@ public:
     // Shows the form without blocking and brings it to the front.
     void Show();
     void Hide();
-    void Close();
 
     // The form's window: for the layer itself and for tests.
     QWidget* Handle() const;

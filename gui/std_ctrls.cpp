@@ -131,10 +131,6 @@ void TComboBox::SetItemIndex(int index) {
     combo_->setCurrentIndex(index);
 }
 
-std::string TComboBox::Text() const {
-    return combo_->currentText().toStdString();
-}
-
 int TComboBox::ItemCount() const {
     return combo_->count();
 }

@@ -45,7 +45,6 @@ public:
     TComboBox(const TControlSpec& design, QWidget* parent);
     int ItemIndex() const;
     void SetItemIndex(int index);
-    std::string Text() const;
     int ItemCount() const;
     TNotifyEvent OnChange;
 
