@@ -27,6 +27,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/x11_close_request.h"
+
 extern char** environ;
 
 namespace {
@@ -107,18 +109,6 @@ std::optional<Window> WaitForWindow(Display* display, Child& child, const std::s
     return std::nullopt;
 }
 
-void AskToClose(Display* display, Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-}
-
 bool WaitForExit(Child& child, std::chrono::nanoseconds limit) {
     const Clock::time_point deadline = Clock::now() + limit;
     while (!Reaped(child) && Clock::now() < deadline) std::this_thread::sleep_for(kPollSlice);
@@ -172,7 +162,7 @@ int main(int argc, char** argv) {
     const Clock::time_point mapped = Clock::now();
 
     if (window) {
-        AskToClose(display, *window);
+        RequestClose(display, *window);
         WaitForExit(child, timeout);
     } else {
         std::fprintf(stderr, "no window titled \"%s\" was mapped %s\n", title.c_str(),

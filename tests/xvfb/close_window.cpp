@@ -1,24 +1,16 @@
-// Asks an X11 window to close the way a window manager's close button does: a WM_DELETE_WINDOW
-// message. Usage: kv_close_window WINDOW-ID
-
-#include <X11/Xlib.h>
+// Asks an X11 window to close as a window manager's close button would.
+// Usage: kv_close_window WINDOW-ID
 
 #include <cstdlib>
+
+#include "tests/support/x11_close_request.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return 2;
-    const Window window = std::strtoul(argv[1], nullptr, 0);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
+    const bool sent = RequestClose(display, std::strtoul(argv[1], nullptr, 0));
     XSync(display, False);
     XCloseDisplay(display);
-    return sent != 0 ? 0 : 1;
+    return sent ? 0 : 1;
 }
