@@ -15,10 +15,15 @@ function(kv_add_version_resource target)
     if(KV_VERSION_RES MATCHES "[\"\\\\\n]")
         message(FATAL_ERROR "The build directory path must not hold quotes or backslashes: ${dir}")
     endif()
+    # llvm-rc also takes Windows-style options, so an absolute input path such as /ci/... or
+    # /data/... would be read as the /c or /d option. The compiler therefore runs in the output
+    # folder and is given a relative path, which always starts with "..".
+    file(RELATIVE_PATH script "${dir}" "${KV_VERSION_RC}")
     add_custom_command(
         OUTPUT "${KV_VERSION_RES}"
-        COMMAND "${KV_RESOURCE_COMPILER}" -no-preprocess -c 65001 -fo "${KV_VERSION_RES}" "${KV_VERSION_RC}"
+        COMMAND "${KV_RESOURCE_COMPILER}" -no-preprocess -c 65001 -fo version.res "${script}"
         DEPENDS "${KV_VERSION_RC}"
+        WORKING_DIRECTORY "${dir}"
         COMMENT "Compiling the version resource of ${target}"
         VERBATIM
     )
