@@ -20,7 +20,8 @@ run_suite() {
 echo "== Normal build =="
 run_suite build
 echo "== Sanitizer build =="
-export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
+# The sanitizers split their options at spaces and colons; quotes keep the path whole.
+export LSAN_OPTIONS="suppressions='$PWD/tests/sanitizer/lsan.supp':print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 run_suite build-sanitize -DKV_SANITIZE=ON -DKV_BUILD_BENCH=OFF
 echo "== Fuzz targets =="
