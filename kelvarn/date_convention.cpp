@@ -56,10 +56,9 @@ void Imm::adjust(KVDate& date, const HolidayCalendar& holidays) const {
 std::int32_t Imm::immDay(std::int32_t month, std::int32_t year) {
     KVDate fifteenth(1, 1, 2000);
     fifteenth.changeTo(15, month, year);
-    const std::int32_t weekday = ((fifteenth.serial % 7) + 7) % 7;  // 0 Thursday ... 6 Wednesday
     // A month that begins on a Wednesday has its third Wednesday on the 15th; one that begins
     // on the Thursday after waits longest, until the 21st.
-    return 21 - weekday;
+    return 21 - fifteenth.weekday();
 }
 
 std::unique_ptr<DateConvention> makeDateConvention(std::uint8_t code) {

@@ -6,7 +6,9 @@
 
 namespace kelvarn {
 
-void HolidayCalendar::addHoliday(std::int32_t serial) { serials.push_back(serial); }
+void HolidayCalendar::addHoliday(std::int32_t serial) {
+    serials.push_back(serial);
+}
 
 bool HolidayCalendar::isHoliday(const KVDate& date) const {
     return std::find(serials.begin(), serials.end(), date.serial) != serials.end();

@@ -20,7 +20,7 @@ constexpr const char* kInvalidDayCount = "Invalid day count";
 // tenor reaches from the year 9999, so dates just past 9999 keep working.
 constexpr std::int32_t kMinYear = 1;
 constexpr std::int32_t kMaxYear = 999999;
-constexpr std::int32_t kMinSerial = -718574;   // 1 January 1
+constexpr std::int32_t kMinSerial = -718574;    // 1 January 1
 constexpr std::int32_t kMaxSerial = 364523559;  // 31 December 999999
 
 // Days and months that run over (31 April, month 13) are still converted, so that a refused
@@ -34,7 +34,9 @@ bool withinSpan(std::int32_t day, std::int32_t month, std::int32_t year) {
            month >= -kMaxRunOver && month <= kMaxRunOver;
 }
 
-std::int32_t truncToInt(double x) { return static_cast<std::int32_t>(std::trunc(x)); }
+std::int32_t truncToInt(double x) {
+    return static_cast<std::int32_t>(std::trunc(x));
+}
 
 // Dates before 1900 given to the constructor are two-digit years: 68-99 are 1968-1999 and
 // everything smaller 2000 onwards. This keeps the classic "98" and "05" inputs meaningful.
@@ -165,7 +167,9 @@ void KVDate::setFromSerial(std::int32_t s) {
     year = month > 2 ? c - 4716 : c - 4715;
 }
 
-std::int32_t KVDate::weekday() const { return ((serial % 7) + 7) % 7; }
+std::int32_t KVDate::weekday() const {
+    return ((serial % 7) + 7) % 7;
+}
 
 // Moves to the month numbered `months` (year * 12 + month - 1) and keeps the day of the month
 // where that month has it, or takes the month's last day. The move is made on a copy, so that a

@@ -14,8 +14,6 @@ class HolidayCalendar;
 // of each other, for every date of the years 301 to 9999; outside that span they still pair
 // each serial number with one (day, month, year), which is what every operation relies on.
 //
-// Weekday: the non-negative remainder of serial / 7, 0 Thursday ... 6 Wednesday.
-//
 // Failures throw KVException. Operations whose result would leave the supported span of
 // serial numbers (roughly the years -1,000,000 to 1,000,000, far from 32-bit overflow) are
 // refused and leave the date unchanged.
@@ -57,13 +55,15 @@ public:
     // Last business day on or before the date.
     KVDate& previousBusinessDay(const HolidayCalendar& holidays);
 
+    // The non-negative remainder of serial / 7: 0 Thursday, 1 Friday, 2 Saturday, 3 Sunday,
+    // 4 Monday, 5 Tuesday, 6 Wednesday.
+    std::int32_t weekday() const;
+
 private:
     bool isValid() const;
     std::int32_t computeSerial() const;
     void setFromSerial(std::int32_t s);
-    std::int32_t weekday() const;
     void shiftMonths(std::int64_t months);
-    void settleOnExistingDay();
 };
 
 }  // namespace kelvarn

@@ -15,7 +15,9 @@ struct Ymd {
     bool operator==(const Ymd&) const = default;
 };
 
-constexpr bool isLeap(std::int32_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+constexpr bool isLeap(std::int32_t y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 constexpr std::int32_t daysInMonth(std::int32_t y, std::int32_t m) {
     constexpr std::int32_t lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -34,7 +36,9 @@ constexpr std::int64_t daysFromCivil(Ymd d) {
 
 // Serial day numbers count from Thursday 23 May 1968.
 constexpr std::int64_t kSerialZero = daysFromCivil({1968, 5, 23});
-constexpr std::int64_t serialOf(Ymd d) { return daysFromCivil(d) - kSerialZero; }
+constexpr std::int64_t serialOf(Ymd d) {
+    return daysFromCivil(d) - kSerialZero;
+}
 
 // 0 Thursday, 1 Friday, 2 Saturday, 3 Sunday, 4 Monday, 5 Tuesday, 6 Wednesday.
 constexpr std::int32_t weekdayOf(Ymd d) {

@@ -18,7 +18,9 @@ inline void PrintTo(const Ymd& d, std::ostream* os) {
 }
 }  // namespace civil
 
-inline civil::Ymd ymdOf(const kelvarn::KVDate& d) { return {d.year, d.month, d.day}; }
+inline civil::Ymd ymdOf(const kelvarn::KVDate& d) {
+    return {d.year, d.month, d.day};
+}
 
 // A date from year, month, day with no year window.
 inline kelvarn::KVDate dateOf(civil::Ymd d) {

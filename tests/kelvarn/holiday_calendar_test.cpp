@@ -19,6 +19,7 @@ struct SteppingCase {
 };
 
 TEST(BusinessDays, StepsOverWeekendsAndHolidays) {
+    // clang-format off
     const std::vector<SteppingCase> cases = {
         {"empty, Saturday", {}, {2000, 9, 30}, {2000, 10, 2}, {2000, 9, 29}},
         {"empty, Sunday", {}, {2000, 10, 1}, {2000, 10, 2}, {2000, 9, 29}},
@@ -39,6 +40,7 @@ TEST(BusinessDays, StepsOverWeekendsAndHolidays) {
         {"unordered entries", {{2023, 7, 7}, {2023, 7, 5}, {2023, 7, 6}}, {2023, 7, 5},
          {2023, 7, 10}, {2023, 7, 4}},
     };
+    // clang-format on
     for (const SteppingCase& c : cases) {
         const HolidayCalendar calendar = holidaysOn(c.holidays);
         KVDate next = dateOf(c.start);

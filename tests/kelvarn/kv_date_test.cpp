@@ -17,6 +17,7 @@ TEST(KVDateSerial, PublishedReferenceDays) {
         std::int32_t serial;
         std::int32_t weekday;  // 0 Thursday ... 6 Wednesday
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {{1968, 5, 23}, 0, 0},       {{1968, 5, 24}, 1, 1},       {{1900, 1, 1}, -24979, 4},
         {{1900, 2, 28}, -24921, 6},  {{1900, 3, 1}, -24920, 0},   {{1970, 1, 1}, 588, 0},
@@ -24,6 +25,7 @@ TEST(KVDateSerial, PublishedReferenceDays) {
         {{2000, 3, 1}, 11605, 6},    {{1998, 10, 4}, 11091, 3},   {{9999, 12, 31}, 2933484, 1},
         {{1968, 5, 4}, -19, 2},      {{1985, 6, 15}, 6232, 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const KVDate d = dateOf(c.date);
         EXPECT_EQ(d.serial, c.serial) << testing::PrintToString(c.date);
@@ -210,12 +212,12 @@ TEST(KVDateWeekend, SkipsForwardAndBack) {
         Ymd back;
     };
     const std::vector<Case> cases = {
-        {{2000, 1, 1}, {2000, 1, 3}, {1999, 12, 31}},   // Saturday
-        {{2000, 1, 2}, {2000, 1, 3}, {1999, 12, 31}},   // Sunday
+        {{2000, 1, 1}, {2000, 1, 3}, {1999, 12, 31}},      // Saturday
+        {{2000, 1, 2}, {2000, 1, 3}, {1999, 12, 31}},      // Sunday
         {{1999, 12, 31}, {1999, 12, 31}, {1999, 12, 31}},  // Friday
-        {{2000, 1, 3}, {2000, 1, 3}, {2000, 1, 3}},     // Monday
-        {{1968, 5, 4}, {1968, 5, 6}, {1968, 5, 3}},     // Saturday, serial -19
-        {{1968, 5, 5}, {1968, 5, 6}, {1968, 5, 3}},     // Sunday, serial -18
+        {{2000, 1, 3}, {2000, 1, 3}, {2000, 1, 3}},        // Monday
+        {{1968, 5, 4}, {1968, 5, 6}, {1968, 5, 3}},        // Saturday, serial -19
+        {{1968, 5, 5}, {1968, 5, 6}, {1968, 5, 3}},        // Sunday, serial -18
     };
     for (const Case& c : cases) {
         KVDate forward = dateOf(c.date);
