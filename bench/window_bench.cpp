@@ -8,16 +8,16 @@
 #include <QComboBox>
 #include <QTest>
 
+#include "app/application_setup.h"
 #include "forms/DateForm.h"
 #include "forms/KVAbout.h"
 #include "gui/application.h"
-#include "gui/date_time.h"
-#include "kelvarn/kelvarn.h"
+#include "rtl/date_time.h"
 
 namespace {
 
 void BM_TenorListAction(benchmark::State& state) {
-    gui::SetTodayForTesting(gui::EncodeDate(2023, 6, 30));
+    rtl::SetTodayForTesting(rtl::EncodeDate(2023, 6, 30));
     gui::Application->CreateForm(DateCalc);
     gui::Application->CreateForm(AboutBox);
     DateCalc->Show();
@@ -39,9 +39,7 @@ BENCHMARK(BM_TenorListAction)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     gui::TApplication application(argc, argv);
-    application.Initialize();
-    application.AddExceptionText<kelvarn::KVException>(
-        [](const kelvarn::KVException& e) { return e.message(); });
+    setUpApplication(application);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

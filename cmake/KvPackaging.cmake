@@ -1,8 +1,8 @@
 # Debian packages made by `cpack -G DEB` in a build directory, one per install component:
 #   kvdatecalc      the program, its desktop entry and icons (component app)
 #   libkelvarn-dev  the date library's headers, static library and CMake package (component dev)
-set(CPACK_PACKAGE_VENDOR "Kelvarn Software")
-set(CPACK_PACKAGE_CONTACT "Kelvarn Software <support@kelvarn.example>")
+set(CPACK_PACKAGE_VENDOR "${KV_COMPANY_NAME}")
+set(CPACK_PACKAGE_CONTACT "${KV_COMPANY_NAME} <support@kelvarn.example>")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 # CPackDeb puts this summary before each package's own description unless it is CMake's
 # default text; the packages below bring their own first lines.

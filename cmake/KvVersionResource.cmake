@@ -1,10 +1,9 @@
-# The program's version resource: app/version.rc.in, filled in from the project version,
+# The program's version resource: app/version.rc.in, filled in from the build's facts,
 # compiled to a .res file by llvm-rc and embedded in an executable's .rsrc section, where the
-# version-information functions of gui/platform find it when they read the program file.
+# version-information functions of winapi/ find it when they read the program file.
 find_program(KV_RESOURCE_COMPILER NAMES llvm-rc llvm-rc-14 REQUIRED
     DOC "Resource compiler that turns the version resource script into a .res file")
 
-set(KV_PRODUCT_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0")
 set(KV_VERSION_RC "${PROJECT_BINARY_DIR}/version.rc")
 configure_file("${PROJECT_SOURCE_DIR}/app/version.rc.in" "${KV_VERSION_RC}" @ONLY)
 

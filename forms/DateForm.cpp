@@ -4,9 +4,9 @@
 #include <span>
 
 #include "forms/KVAbout.h"
-#include "gui/date_time.h"
-#include "gui/exceptions.h"
-#include "gui/float_format.h"
+#include "rtl/date_time.h"
+#include "rtl/exceptions.h"
+#include "rtl/float_format.h"
 
 TDateCalc* DateCalc = nullptr;
 
@@ -17,8 +17,8 @@ constexpr const char* kStartDateMoved = "Start date modified to next valid busin
 // The lists' items, in their order, and the library codes they stand for. The window offers
 // the three everyday conventions (IMM dates are for futures, not deposits), the five fixed
 // bases, and the sixteen tenors "1D" to "30Y", whose codes are their item indexes.
-constexpr std::array<std::uint8_t, 3> kConventionCodes = {0, 2,
-                                                          1};  // ModFollowing, Preceding, Following
+// Modified Following, Preceding, Following.
+constexpr std::array<std::uint8_t, 3> kConventionCodes = {0, 2, 1};
 constexpr std::array<std::uint8_t, 5> kDayCountCodes = {1, 2, 3, 4, 5};
 constexpr std::array<std::uint8_t, 16> kTenorCodes = {0, 1, 2,  3,  4,  5,  6,  7,
                                                       8, 9, 10, 11, 12, 13, 14, 15};
@@ -34,34 +34,7 @@ void takeSelectedCode(const gui::TComboBox& list, std::span<const std::uint8_t> 
 }  // namespace
 
 TDateCalc::TDateCalc() {
-    LoadForm(Description(),
-             {
-                 {"FormCreate", Handler(&TDateCalc::FormCreate)},
-                 {"FormDestroy", Handler(&TDateCalc::FormDestroy)},
-                 {"startDatePickerChange", Handler(&TDateCalc::startDatePickerChange)},
-                 {"conventionCBChange", Handler(&TDateCalc::conventionCBChange)},
-                 {"dayCountCBChange", Handler(&TDateCalc::dayCountCBChange)},
-                 {"tenorCBChange", Handler(&TDateCalc::tenorCBChange)},
-                 {"aboutButtonClick", Handler(&TDateCalc::aboutButtonClick)},
-             });
-    statusBar = Find<gui::TStatusBar>("statusBar");
-    topPanel = Find<gui::TPanel>("topPanel");
-    bottomPanel = Find<gui::TPanel>("bottomPanel");
-    Label1 = Find<gui::TLabel>("Label1");
-    tenorCB = Find<gui::TComboBox>("tenorCB");
-    Label4 = Find<gui::TLabel>("Label4");
-    Label2 = Find<gui::TLabel>("Label2");
-    Label3 = Find<gui::TLabel>("Label3");
-    conventionCB = Find<gui::TComboBox>("conventionCB");
-    dayCountCB = Find<gui::TComboBox>("dayCountCB");
-    startDatePicker = Find<gui::TDateTimePicker>("startDatePicker");
-    Label5 = Find<gui::TLabel>("Label5");
-    Label6 = Find<gui::TLabel>("Label6");
-    Label7 = Find<gui::TLabel>("Label7");
-    endEdit = Find<gui::TEdit>("endEdit");
-    numDaysEdit = Find<gui::TEdit>("numDaysEdit");
-    numYearsEdit = Find<gui::TEdit>("numYearsEdit");
-    aboutButton = Find<gui::TButton>("aboutButton");
+    LoadForm(Description());
 }
 
 void TDateCalc::FormCreate(gui::TObject*) {
@@ -73,7 +46,7 @@ void TDateCalc::FormCreate(gui::TObject*) {
     tenorCode = 0;
 
     int year = 0, month = 0, day = 0;
-    gui::DecodeDate(gui::Date(), year, month, day);
+    rtl::DecodeDate(rtl::Date(), year, month, day);
     startDate = std::make_unique<kelvarn::KVDate>(day, month, year);
     // Deals start on business days: a weekend start moves on to the Monday.
     startDate->skipWeekendForward();
@@ -90,7 +63,7 @@ void TDateCalc::FormDestroy(gui::TObject*) {
 void TDateCalc::startDatePickerChange(gui::TObject*) {
     try {
         int year = 0, month = 0, day = 0;
-        gui::DecodeDate(startDatePicker->Date(), year, month, day);
+        rtl::DecodeDate(startDatePicker->Date(), year, month, day);
         // A date the library refuses leaves the previous start date in force.
         startDate = std::make_unique<kelvarn::KVDate>(day, month, year);
         startDate->skipWeekendForward();
@@ -101,7 +74,7 @@ void TDateCalc::startDatePickerChange(gui::TObject*) {
         } else {
             recalculate(true);
         }
-    } catch (const gui::Exception& e) {
+    } catch (const rtl::Exception& e) {
         showStatus(e.Message());
     }
 }
@@ -139,13 +112,13 @@ void TDateCalc::recalculate(bool clearStatus) {
     const double days = static_cast<double>(dayCount->days(*startDate, endDate));
     const double years = static_cast<double>(dayCount->yearFraction(*startDate, endDate));
 
-    const gui::TDateTime end = gui::EncodeDate(endDate.year, endDate.month, endDate.day);
-    endEdit->SetText(gui::FormatDateTime("dd mmmm yyyy", end));
-    numDaysEdit->SetText(gui::FloatToStrF(days, gui::ffGeneral, 15, 0));
-    numYearsEdit->SetText(gui::FloatToStrF(years, gui::ffNumber, 11, 6));
+    const rtl::TDateTime end = rtl::EncodeDate(endDate.year, endDate.month, endDate.day);
+    endEdit->SetText(rtl::FormatDateTime("dd mmmm yyyy", end));
+    numDaysEdit->SetText(rtl::FloatToStrF(days, rtl::ffGeneral, 15, 0));
+    numYearsEdit->SetText(rtl::FloatToStrF(years, rtl::ffNumber, 11, 6));
     if (clearStatus) showStatus("");
 }
 
 void TDateCalc::setPickerToStartDate() {
-    startDatePicker->SetDate(gui::EncodeDate(startDate->year, startDate->month, startDate->day));
+    startDatePicker->SetDate(rtl::EncodeDate(startDate->year, startDate->month, startDate->day));
 }

@@ -37,7 +37,7 @@ public:
 
     TDateCalc();
 
-    static const gui::TFormSpec& Description();
+    static const gui::TFormSpec<TDateCalc>& Description();
 
 private:
     void FormCreate(gui::TObject* sender);

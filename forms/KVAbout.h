@@ -26,7 +26,7 @@ public:
 
     TAboutBox();
 
-    static const gui::TFormSpec& Description();
+    static const gui::TFormSpec<TAboutBox>& Description();
     static gui::TGoToWeb GoToWebSettings();
 
 private:

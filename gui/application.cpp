@@ -5,9 +5,9 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "gui/exceptions.h"
-#include "gui/format_settings.h"
 #include "gui/forms.h"
+#include "gui/locale_settings.h"
+#include "rtl/exceptions.h"
 
 namespace gui {
 
@@ -17,12 +17,12 @@ namespace {
 
 // The error box: the message under the application's title, with a full stop added when the
 // message lacks one.
-std::string WithFullStop(const std::string& message) {
+std::string withFullStop(const std::string& message) {
     if (!message.empty() && message.back() == '.') return message;
     return message + '.';
 }
 
-void ShowErrorBox(const std::string& title, const std::string& text) {
+void showErrorBox(const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
                     QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
@@ -30,7 +30,7 @@ void ShowErrorBox(const std::string& title, const std::string& text) {
 
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv) : presenter_(ShowErrorBox) {
+TApplication::TApplication(int& argc, char** argv) : presenter_(showErrorBox) {
     if (QApplication::instance() == nullptr) qtApp_ = std::make_unique<QApplication>(argc, argv);
     Application = this;
 }
@@ -95,13 +95,13 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
 }
 
 void TApplication::ShowException(const std::string& message) {
-    presenter_(title_, WithFullStop(message));
+    presenter_(title_, withFullStop(message));
 }
 
 std::string TApplication::MessageOf(std::exception_ptr error) const {
     try {
         std::rethrow_exception(error);
-    } catch (const Exception& e) {
+    } catch (const rtl::Exception& e) {
         return e.Message();
     } catch (const std::exception& e) {
         return e.what();

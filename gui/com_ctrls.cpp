@@ -13,9 +13,10 @@
 #include <QStyleOptionComboBox>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
-#include "gui/control_factory.h"
-#include "gui/exceptions.h"
+#include "gui/detail/widget_helpers.h"
+#include "rtl/exceptions.h"
 
 namespace gui {
 
@@ -26,7 +27,7 @@ const QDate kLastDate(9999, 12, 31);
 
 // The locale's long date format less its weekday: the weekday does not fit the field and a
 // weekday section stops the day and year from being typed as digits.
-QString LongDateWithoutWeekday(const QLocale& locale) {
+QString longDateWithoutWeekday(const QLocale& locale) {
     const QString format = locale.dateFormat(QLocale::LongFormat);
     const auto separator = [](QChar c) { return c.isSpace() || c == u',' || c == u'.'; };
     QString kept;
@@ -48,7 +49,7 @@ QString LongDateWithoutWeekday(const QLocale& locale) {
     return kept.mid(first, last - first);
 }
 
-QRect FieldPart(const QDateEdit& edit, QStyle::SubControl part) {
+QRect fieldPart(const QDateEdit& edit, QStyle::SubControl part) {
     QStyleOptionComboBox option;
     option.initFrom(&edit);
     option.editable = true;
@@ -58,9 +59,9 @@ QRect FieldPart(const QDateEdit& edit, QStyle::SubControl part) {
 
 // The long format where every month's name fits the field, else the same with short month
 // names, so that the whole date stays readable.
-QString FittingDateFormat(const QDateEdit& edit) {
-    const QString format = LongDateWithoutWeekday(edit.locale());
-    const int room = FieldPart(edit, QStyle::SC_ComboBoxEditField).width() - 4;
+QString fittingDateFormat(const QDateEdit& edit) {
+    const QString format = longDateWithoutWeekday(edit.locale());
+    const int room = fieldPart(edit, QStyle::SC_ComboBoxEditField).width() - 4;
     const QFontMetrics metrics(edit.font());
     for (int month = 1; month <= 12; ++month) {
         const QString widest = edit.locale().toString(QDate(2000, month, 28), format);
@@ -69,9 +70,9 @@ QString FittingDateFormat(const QDateEdit& edit) {
     return format;
 }
 
-QDate ToQDate(TDateTime date) {
+QDate toQDate(rtl::TDateTime date) {
     int year = 0, month = 0, day = 0;
-    DecodeDate(date, year, month, day);
+    rtl::DecodeDate(date, year, month, day);
     return QDate(year, month, day);
 }
 
@@ -103,7 +104,7 @@ protected:
 private:
     // The calendar opens on a press on the field's arrow; there is no other way in.
     void OpenCalendar() {
-        const QPoint arrow = FieldPart(*this, QStyle::SC_ComboBoxArrow).center();
+        const QPoint arrow = fieldPart(*this, QStyle::SC_ComboBoxArrow).center();
         QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(this, &press);
@@ -162,12 +163,12 @@ private:
     QDate dateAtOpen_;
 };
 
-TDateTimePicker::TDateTimePicker(const TControlSpec& design, QWidget* parent)
+TDateTimePicker::TDateTimePicker(const TControlDesign& design, QWidget* parent)
     : TControl(design, new PickerEdit(parent, [this] { WatchCalendar(); })),
       edit_(static_cast<QDateEdit*>(Handle())) {
     edit_->setCalendarPopup(true);
     edit_->setDateRange(kFirstDate, kLastDate);
-    edit_->setDisplayFormat(FittingDateFormat(*edit_));
+    edit_->setDisplayFormat(fittingDateFormat(*edit_));
     knownDay_ = edit_->date().toJulianDay();
     QObject::connect(edit_, &QDateEdit::dateChanged, edit_, [this](QDate date) {
         if ((watch_ != nullptr && watch_->open()) || date.toJulianDay() == knownDay_) return;
@@ -180,21 +181,27 @@ void TDateTimePicker::WatchCalendar() {
     if (watch_ == nullptr) watch_ = new CalendarWatch(*this, edit_);
 }
 
-TDateTime TDateTimePicker::Date() const {
-    const QDate date = edit_->date();
-    return EncodeDate(date.year(), date.month(), date.day());
+void TDateTimePicker::BindEvents(TControlEvents events) {
+    OnChange = std::exchange(events.onChange, {});
+    OnCloseUp = std::exchange(events.onCloseUp, {});
+    TControl::BindEvents(std::move(events));
 }
 
-void TDateTimePicker::SetDate(TDateTime date) {
-    const QDate wanted = ToQDate(date);
+rtl::TDateTime TDateTimePicker::Date() const {
+    const QDate date = edit_->date();
+    return rtl::EncodeDate(date.year(), date.month(), date.day());
+}
+
+void TDateTimePicker::SetDate(rtl::TDateTime date) {
+    const QDate wanted = toQDate(date);
     if (wanted < kFirstDate || wanted > kLastDate)
-        throw EConvertError("Date outside the range of the date picker");
+        throw rtl::EConvertError("Date outside the range of the date picker");
     const QSignalBlocker blocker(edit_);
     edit_->setDate(wanted);
     knownDay_ = wanted.toJulianDay();
 }
 
-TStatusBar::TStatusBar(const TControlSpec& design, QWidget* parent)
+TStatusBar::TStatusBar(const TControlDesign& design, QWidget* parent)
     : TControl(design, new QStatusBar(parent)), text_(new QLabel) {
     auto* bar = static_cast<QStatusBar*>(Handle());
     bar->setSizeGripEnabled(false);

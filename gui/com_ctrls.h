@@ -4,7 +4,7 @@
 #include <string>
 
 #include "gui/controls.h"
-#include "gui/date_time.h"
+#include "rtl/date_time.h"
 
 class QDateEdit;
 class QLabel;
@@ -20,10 +20,11 @@ namespace gui {
 // Dates range from 1 January 1900 to 31 December 9999.
 class TDateTimePicker : public TControl {
 public:
-    TDateTimePicker(const TControlSpec& design, QWidget* parent);
-    TDateTime Date() const;
-    // Throws EConvertError for a date outside the picker's range.
-    void SetDate(TDateTime date);
+    TDateTimePicker(const TControlDesign& design, QWidget* parent);
+    rtl::TDateTime Date() const;
+    // Throws rtl::EConvertError for a date outside the picker's range.
+    void SetDate(rtl::TDateTime date);
+    void BindEvents(TControlEvents events) override;
     TNotifyEvent OnChange;
     TNotifyEvent OnCloseUp;
 
@@ -40,7 +41,7 @@ private:
 // The status line at the bottom of a form: one text area, no size grip.
 class TStatusBar : public TControl {
 public:
-    TStatusBar(const TControlSpec& design, QWidget* parent);
+    TStatusBar(const TControlDesign& design, QWidget* parent);
     std::string SimpleText() const;
     void SetSimpleText(const std::string& text);
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "gui/classes.h"
 #include "gui/form_description.h"
 
@@ -13,22 +11,24 @@ namespace gui {
 // description. The form owns its controls; the widget lives exactly as long as the control.
 class TControl : public TObject {
 public:
-    const std::string& Name() const { return name_; }
     int TabOrder() const { return tabOrder_; }
     TAlign Align() const { return align_; }
 
     // The native widget: for the layer itself and for tests that drive it as a user would.
     QWidget* Handle() const { return widget_; }
 
+    // Takes the handlers of the events this class raises. A handler for an event it never
+    // raises is a mistake in the form's description: throws.
+    virtual void BindEvents(TControlEvents events);
+
 protected:
-    TControl(const TControlSpec& design, QWidget* widget);
+    TControl(const TControlDesign& design, QWidget* widget);
 
     // Runs a handler inside the application's dispatch boundary, so that no exception ever
     // leaves it into the widget toolkit.
     void Raise(const TNotifyEvent& event);
 
 private:
-    std::string name_;
     int tabOrder_;
     TAlign align_;
     QWidget* widget_;

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "gui/control_factory.h"
+#include "gui/detail/widget_helpers.h"
 
 namespace gui {
 
@@ -40,10 +40,11 @@ private:
 
 }  // namespace
 
-TPanel::TPanel(const TControlSpec& design, QWidget* parent)
+TPanel::TPanel(const TControlDesign& design, QWidget* parent)
     : TControl(design, new BevelPanel(parent, design.bevelOuter, design.bevelInner)) {}
 
-TImage::TImage(const TControlSpec& design, QWidget* parent) : TControl(design, new QLabel(parent)) {
+TImage::TImage(const TControlDesign& design, QWidget* parent)
+    : TControl(design, new QLabel(parent)) {
     auto* label = static_cast<QLabel*>(Handle());
     label->setPixmap(QPixmap::fromImage(LoadPicture(design.picture)));
     label->setScaledContents(design.stretch);

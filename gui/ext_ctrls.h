@@ -9,13 +9,13 @@ namespace gui {
 // A container with an outer and an inner bevel, holding other controls.
 class TPanel : public TControl {
 public:
-    TPanel(const TControlSpec& design, QWidget* parent);
+    TPanel(const TControlDesign& design, QWidget* parent);
 };
 
 // A picture compiled into the program, stretched to the control when asked to.
 class TImage : public TControl {
 public:
-    TImage(const TControlSpec& design, QWidget* parent);
+    TImage(const TControlDesign& design, QWidget* parent);
 };
 
 }  // namespace gui

@@ -1,16 +1,24 @@
 #pragma once
 
-// The declarative description of a form: the form's own settings and one entry per control,
-// in creation order. A form loads its description once, when it is constructed; events are
-// bound by handler name to the handlers the form publishes.
+// The declarative description of a form: the form's own design, its two events, and one entry
+// per control in creation order. Every entry names the form's member that receives the control
+// and the form's handlers for its events by member pointer, so the compiler checks each name
+// and the member's type decides the control's class.
 
+#include <concepts>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "gui/classes.h"
+
+class QWidget;
+
 namespace gui {
 
-enum class TControlKind { Panel, Label, Edit, ComboBox, Button, DateTimePicker, StatusBar, Image };
+class TControl;
 
 // Where a control docks inside its parent; docked controls take their place in creation order.
 enum class TAlign { alNone, alTop, alBottom, alClient };
@@ -26,10 +34,8 @@ struct TFontSpec {
     bool italic = false;
 };
 
-struct TControlSpec {
-    std::string_view name;
-    TControlKind kind;
-    std::string_view parent = {};  // empty: the form itself
+// How a control looks and behaves, whatever its class; each class reads what applies to it.
+struct TControlDesign {
     int left = 0;
     int top = 0;
     int width = 0;
@@ -47,15 +53,10 @@ struct TControlSpec {
     int dropDownCount = 8;
     TBevelCut bevelInner = TBevelCut::bvNone;
     TBevelCut bevelOuter = TBevelCut::bvRaised;
-    std::string_view picture = {};       // resource path of an image
-    std::string_view focusControl = {};  // a label's control: it takes the label's text as its
-                                         // accessible name
-    std::string_view onChange = {};
-    std::string_view onClick = {};
-    std::string_view onCloseUp = {};
+    std::string_view picture = {};  // resource path of an image
 };
 
-struct TFormSpec {
+struct TFormDesign {
     std::string_view caption;
     TBorderStyle borderStyle;
     TPosition position;
@@ -65,9 +66,69 @@ struct TFormSpec {
     int clientHeight;
     TFontSpec font;
     std::string_view icon = {};  // resource path of the window icon
-    std::string_view onCreate = {};
-    std::string_view onDestroy = {};
-    std::vector<TControlSpec> controls = {};
+};
+
+// The events a control can raise, each bound to its form's handler or empty.
+struct TControlEvents {
+    TNotifyEvent onChange;
+    TNotifyEvent onClick;
+    TNotifyEvent onCloseUp;
+};
+
+template <class Form>
+using THandler = void (Form::*)(TObject* sender);
+
+// A member of Form that holds a control, of whatever class the member's type names. Empty when
+// default-constructed (a control placed on the form itself has no parent member).
+template <class Form>
+class TControlField {
+public:
+    // Written out rather than defaulted: GCC 12 stops with an internal error on a defaulted one
+    // used as a member's default initializer.
+    TControlField() noexcept {}
+
+    // Implicit, so that a description names the member alone: `.field = &TForm1::okButton`.
+    template <std::derived_from<TControl> Control>
+    TControlField(Control* Form::*member)
+        : create_([member](Form& form, const TControlDesign& design, QWidget* parent) {
+              auto control = std::make_unique<Control>(design, parent);
+              form.*member = control.get();
+              return std::unique_ptr<TControl>(std::move(control));
+          }),
+          get_([member](const Form& form) -> TControl* { return form.*member; }) {}
+
+    explicit operator bool() const { return static_cast<bool>(get_); }
+
+    // Makes the control, stores it in the member and hands it to its owner.
+    std::unique_ptr<TControl> Create(Form& form, const TControlDesign& design,
+                                     QWidget* parent) const {
+        return create_(form, design, parent);
+    }
+    TControl* Of(const Form& form) const { return get_(form); }
+
+private:
+    std::function<std::unique_ptr<TControl>(Form&, const TControlDesign&, QWidget*)> create_;
+    std::function<TControl*(const Form&)> get_;
+};
+
+template <class Form>
+struct TControlSpec {
+    TControlField<Form> field;
+    TControlField<Form> parent{};  // empty: the form itself
+    TControlDesign design;
+    // A label's control: it takes the label's text as its accessible name.
+    TControlField<Form> focusControl{};
+    THandler<Form> onChange = nullptr;
+    THandler<Form> onClick = nullptr;
+    THandler<Form> onCloseUp = nullptr;
+};
+
+template <class Form>
+struct TFormSpec {
+    TFormDesign design;
+    THandler<Form> onCreate = nullptr;
+    THandler<Form> onDestroy = nullptr;
+    std::vector<TControlSpec<Form>> controls;
 };
 
 }  // namespace gui

@@ -11,10 +11,7 @@
 #include <algorithm>
 
 #include "gui/application.h"
-#include "gui/com_ctrls.h"
-#include "gui/control_factory.h"
-#include "gui/exceptions.h"
-#include "gui/ext_ctrls.h"
+#include "gui/detail/widget_helpers.h"
 #include "gui/std_ctrls.h"
 
 namespace gui {
@@ -42,7 +39,7 @@ private:
 
 namespace {
 
-Qt::WindowFlags FlagsFor(TBorderStyle style) {
+Qt::WindowFlags flagsFor(TBorderStyle style) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (style == TBorderStyle::bsSingle) flags |= Qt::WindowMinimizeButtonHint;
@@ -51,7 +48,7 @@ Qt::WindowFlags FlagsFor(TBorderStyle style) {
 
 // Lays out docked children of one parent in creation order: top and bottom strips take the
 // parent's width, a client-aligned control the rest.
-void AlignChildren(const std::vector<TControl*>& children, QWidget* parent) {
+void alignChildren(const std::vector<TControl*>& children, QWidget* parent) {
     QRect free = parent->contentsRect();
     for (TControl* child : children) {
         QWidget* w = child->Handle();
@@ -83,10 +80,10 @@ TForm::~TForm() {
     window_.reset();
 }
 
-void TForm::LoadForm(const TFormSpec& design, const THandlers& handlers) {
+void TForm::CreateWindow(const TFormDesign& design) {
     window_ = std::make_unique<FormWindow>(*this);
     QWidget* window = window_.get();
-    window->setWindowFlags(FlagsFor(design.borderStyle));
+    window->setWindowFlags(flagsFor(design.borderStyle));
     window->setWindowTitle(ToQString(design.caption));
     window->setFont(FontFor(design.font));
     window->setFixedSize(design.clientWidth, design.clientHeight);
@@ -94,56 +91,32 @@ void TForm::LoadForm(const TFormSpec& design, const THandlers& handlers) {
     if (!design.icon.empty())
         window->setWindowIcon(QIcon(QPixmap::fromImage(LoadPicture(design.icon))));
     position_ = design.position;
+}
 
-    for (const TControlSpec& entry : design.controls) {
-        QWidget* parent = entry.parent.empty() ? window : FindControl(entry.parent)->Handle();
-        controls_.push_back(CreateControl(entry, parent));
-        if (auto* button = dynamic_cast<TButton*>(controls_.back().get());
-            button != nullptr && button->IsDefault())
-            defaultButton_ = button;
-    }
+TControl& TForm::AddControl(std::unique_ptr<TControl> control) {
+    if (auto* button = dynamic_cast<TButton*>(control.get());
+        button != nullptr && button->IsDefault())
+        defaultButton_ = button;
+    controls_.push_back(std::move(control));
+    return *controls_.back();
+}
+
+void TForm::NameAfter(TControl& control, std::string_view caption) {
+    control.Handle()->setAccessibleName(ToQString(caption));
+}
+
+void TForm::ArrangeControls() {
     for (const auto& parent : controls_) {
         std::vector<TControl*> children;
         for (const auto& c : controls_)
             if (c->Handle()->parentWidget() == parent->Handle()) children.push_back(c.get());
-        AlignChildren(children, parent->Handle());
+        alignChildren(children, parent->Handle());
     }
     std::vector<TControl*> topLevel;
     for (const auto& c : controls_)
-        if (c->Handle()->parentWidget() == window) topLevel.push_back(c.get());
-    AlignChildren(topLevel, window);
-
-    for (const TControlSpec& entry : design.controls) {
-        if (!entry.focusControl.empty()) {
-            FindControl(entry.focusControl)->Handle()->setAccessibleName(ToQString(entry.text));
-        }
-    }
-    BindEvents(design, handlers);
+        if (c->Handle()->parentWidget() == window_.get()) topLevel.push_back(c.get());
+    alignChildren(topLevel, window_.get());
     SetTabOrder();
-}
-
-void TForm::BindEvents(const TFormSpec& design, const THandlers& handlers) {
-    auto handler = [&handlers](std::string_view name) -> TNotifyEvent {
-        if (name.empty()) return {};
-        auto found = handlers.find(name);
-        if (found == handlers.end())
-            throw Exception("Form handler not found: " + std::string(name));
-        return found->second;
-    };
-    OnCreate = handler(design.onCreate);
-    OnDestroy = handler(design.onDestroy);
-    for (const TControlSpec& entry : design.controls) {
-        TControl* control = FindControl(entry.name);
-        if (auto* combo = dynamic_cast<TComboBox*>(control))
-            combo->OnChange = handler(entry.onChange);
-        if (auto* picker = dynamic_cast<TDateTimePicker*>(control)) {
-            picker->OnChange = handler(entry.onChange);
-            picker->OnCloseUp = handler(entry.onCloseUp);
-        }
-        if (auto* button = dynamic_cast<TButton*>(control))
-            button->OnClick = handler(entry.onClick);
-        if (auto* label = dynamic_cast<TLabel*>(control)) label->OnClick = handler(entry.onClick);
-    }
 }
 
 // The keyboard visits controls container by container, each in its tab order, the way the
@@ -165,16 +138,6 @@ void TForm::SetTabOrder() {
     visit(visit, window_.get());
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
     if (!order.empty()) order.front()->setFocus();
-}
-
-TControl* TForm::FindControl(std::string_view name) const {
-    for (const auto& c : controls_)
-        if (c->Name() == name) return c.get();
-    throw Exception("Control not found: " + std::string(name));
-}
-
-void TForm::ThrowWrongClass(std::string_view name) {
-    throw Exception("Control of another class: " + std::string(name));
 }
 
 std::string TForm::Caption() const {

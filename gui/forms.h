@@ -1,24 +1,23 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "gui/classes.h"
+#include "gui/controls.h"
 #include "gui/form_description.h"
 
 class QWidget;
 
 namespace gui {
 
-class TControl;
 class TButton;
 class FormWindow;
 
-// A top-level window built from its form description. Derived forms publish their handlers
-// by name and look their controls up by name after loading, as a form designer would bind
-// them. OnCreate runs once the whole form exists (the application raises it right after
+// A top-level window built from its form description, as a form designer would bind it: each
+// control lands in the member the description names and each event calls the handler it
+// names. OnCreate runs once the whole form exists (the application raises it right after
 // construction); OnDestroy runs before any member is destroyed.
 class TForm : public TObject {
 public:
@@ -40,31 +39,44 @@ public:
     void DoDestroy();
 
 protected:
-    using THandlers = std::map<std::string_view, TNotifyEvent>;
-
     TForm();
-    // Builds the window and its controls from the description and binds every event it names
-    // to the handler of that name. A name without a handler is a programming error: throws.
-    void LoadForm(const TFormSpec& design, const THandlers& handlers);
 
+    // Builds the window and its controls from the description, fills the control members and
+    // binds every event to its handler on this form.
     template <class Form>
-    TNotifyEvent Handler(void (Form::*method)(TObject*)) {
-        return [this, method](TObject* sender) { (static_cast<Form*>(this)->*method)(sender); };
-    }
-
-    // The control of that name and class; throws when there is none.
-    template <class Control>
-    Control* Find(std::string_view name) const {
-        auto* control = dynamic_cast<Control*>(FindControl(name));
-        if (control == nullptr) ThrowWrongClass(name);
-        return control;
+    void LoadForm(const TFormSpec<Form>& spec) {
+        Form& self = static_cast<Form&>(*this);
+        CreateWindow(spec.design);
+        for (const TControlSpec<Form>& entry : spec.controls) {
+            QWidget* parent = entry.parent ? entry.parent.Of(self)->Handle() : Handle();
+            TControl& control = AddControl(entry.field.Create(self, entry.design, parent));
+            control.BindEvents({.onChange = Bind(self, entry.onChange),
+                                .onClick = Bind(self, entry.onClick),
+                                .onCloseUp = Bind(self, entry.onCloseUp)});
+        }
+        // A label may come before its control, so labels name their controls once all exist.
+        for (const TControlSpec<Form>& entry : spec.controls)
+            if (entry.focusControl) NameAfter(*entry.focusControl.Of(self), entry.design.text);
+        OnCreate = Bind(self, spec.onCreate);
+        OnDestroy = Bind(self, spec.onDestroy);
+        ArrangeControls();
     }
 
 private:
     friend class FormWindow;
-    TControl* FindControl(std::string_view name) const;
-    [[noreturn]] static void ThrowWrongClass(std::string_view name);
-    void BindEvents(const TFormSpec& design, const THandlers& handlers);
+
+    template <class Form>
+    static TNotifyEvent Bind(Form& form, THandler<Form> handler) {
+        if (handler == nullptr) return {};
+        return [&form, handler](TObject* sender) { (form.*handler)(sender); };
+    }
+
+    void CreateWindow(const TFormDesign& design);
+    TControl& AddControl(std::unique_ptr<TControl> control);
+    // The control is announced to screen readers by its label's caption.
+    static void NameAfter(TControl& control, std::string_view caption);
+    // Docks the aligned controls and sets the tab order, once every control exists.
+    void ArrangeControls();
     void SetTabOrder();
     bool PressDefaultButton();
     void CloseRequested();

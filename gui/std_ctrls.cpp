@@ -8,8 +8,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <functional>
+#include <utility>
 
-#include "gui/control_factory.h"
+#include "gui/detail/widget_helpers.h"
 
 namespace gui {
 
@@ -76,13 +77,18 @@ private:
 
 }  // namespace
 
-TLabel::TLabel(const TControlSpec& design, QWidget* parent)
+TLabel::TLabel(const TControlDesign& design, QWidget* parent)
     : TControl(design, new CaptionLabel(parent, [this] { Raise(OnClick); })),
       label_(static_cast<QLabel*>(Handle())) {
     label_->setTextFormat(Qt::PlainText);
     label_->setWordWrap(design.wordWrap);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetCaption(std::string(design.text));
+}
+
+void TLabel::BindEvents(TControlEvents events) {
+    OnClick = std::exchange(events.onClick, {});
+    TControl::BindEvents(std::move(events));
 }
 
 std::string TLabel::Caption() const {
@@ -93,7 +99,7 @@ void TLabel::SetCaption(const std::string& caption) {
     static_cast<CaptionLabel*>(label_)->setCaption(QString::fromStdString(caption));
 }
 
-TEdit::TEdit(const TControlSpec& design, QWidget* parent)
+TEdit::TEdit(const TControlDesign& design, QWidget* parent)
     : TControl(design, new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Handle())) {
     edit_->setText(ToQString(design.text));
     edit_->setReadOnly(design.readOnly);
@@ -108,7 +114,7 @@ void TEdit::SetText(const std::string& text) {
     edit_->setCursorPosition(0);
 }
 
-TComboBox::TComboBox(const TControlSpec& design, QWidget* parent)
+TComboBox::TComboBox(const TControlDesign& design, QWidget* parent)
     : TControl(design, new QComboBox(parent)), combo_(static_cast<QComboBox*>(Handle())) {
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
@@ -135,7 +141,12 @@ int TComboBox::ItemCount() const {
     return combo_->count();
 }
 
-TButton::TButton(const TControlSpec& design, QWidget* parent)
+void TComboBox::BindEvents(TControlEvents events) {
+    OnChange = std::exchange(events.onChange, {});
+    TControl::BindEvents(std::move(events));
+}
+
+TButton::TButton(const TControlDesign& design, QWidget* parent)
     : TControl(design, new QPushButton(parent)),
       button_(static_cast<QPushButton*>(Handle())),
       isDefault_(design.isDefault) {
@@ -148,6 +159,11 @@ TButton::TButton(const TControlSpec& design, QWidget* parent)
 
 void TButton::Click() {
     button_->click();
+}
+
+void TButton::BindEvents(TControlEvents events) {
+    OnClick = std::exchange(events.onClick, {});
+    TControl::BindEvents(std::move(events));
 }
 
 }  // namespace gui

@@ -15,9 +15,10 @@ namespace gui {
 // A static text. With a click handler and the hand cursor it serves as a link.
 class TLabel : public TControl {
 public:
-    TLabel(const TControlSpec& design, QWidget* parent);
+    TLabel(const TControlDesign& design, QWidget* parent);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
+    void BindEvents(TControlEvents events) override;
     TNotifyEvent OnClick;
 
 private:
@@ -28,7 +29,7 @@ private:
 // and copied.
 class TEdit : public TControl {
 public:
-    TEdit(const TControlSpec& design, QWidget* parent);
+    TEdit(const TControlDesign& design, QWidget* parent);
     std::string Text() const;
     void SetText(const std::string& text);
 
@@ -42,10 +43,11 @@ private:
 // ItemIndex is the item whose text the field shows, or -1 when the user typed text of their own.
 class TComboBox : public TControl {
 public:
-    TComboBox(const TControlSpec& design, QWidget* parent);
+    TComboBox(const TControlDesign& design, QWidget* parent);
     int ItemIndex() const;
     void SetItemIndex(int index);
     int ItemCount() const;
+    void BindEvents(TControlEvents events) override;
     TNotifyEvent OnChange;
 
 private:
@@ -56,9 +58,10 @@ private:
 // on another button.
 class TButton : public TControl {
 public:
-    TButton(const TControlSpec& design, QWidget* parent);
+    TButton(const TControlDesign& design, QWidget* parent);
     bool IsDefault() const { return isDefault_; }
     void Click();
+    void BindEvents(TControlEvents events) override;
     TNotifyEvent OnClick;
 
 private:

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "kv_build_info.h"
 #include "tests/forms/date_form_driver.h"
 #include "tests/support/recording_opener.h"
 
@@ -26,11 +27,9 @@ Captions shownCaptions() {
 }
 
 #ifdef KV_WITHOUT_VERSION_RESOURCE
-const Captions kExpected{"Product Name", "Version Number", "Build Number",
-                         "Copyright \u00a9 1998-2026 Kelvarn Software"};
+const Captions kExpected{"Product Name", "Version Number", "Build Number", kv::kCopyright};
 #else
-const Captions kExpected{"KV Date Calculator", "1.0.0.0", "1.0.1.110",
-                         "Copyright \u00a9 1998-2026 Kelvarn Software"};
+const Captions kExpected{kv::kProductName, kv::kProductVersion, kv::kFileVersion, kv::kCopyright};
 #endif
 
 class AboutBoxTest : public DateFormTest {

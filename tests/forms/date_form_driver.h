@@ -15,8 +15,9 @@
 #include "forms/DateForm.h"
 #include "forms/KVAbout.h"
 #include "gui/application.h"
-#include "gui/date_time.h"
-#include "gui/format_settings.h"
+#include "gui/locale_settings.h"
+#include "rtl/date_time.h"
+#include "rtl/format_settings.h"
 #include "tests/support/error_boxes.h"
 
 using Results = std::array<std::string, 3>;  // end date, days, years
@@ -25,14 +26,14 @@ class DateFormTest : public ::testing::Test {
 protected:
     void TearDown() override {
         gui::Application->DestroyForms();
-        gui::SetTodayForTesting(std::nullopt);
+        rtl::SetTodayForTesting(std::nullopt);
         gui::RefreshFormatSettings();
         RecordedErrors.clear();
     }
 
     // Starts the window as if today were the given day.
     void startOn(int year, int month, int day) {
-        gui::SetTodayForTesting(gui::EncodeDate(year, month, day));
+        rtl::SetTodayForTesting(rtl::EncodeDate(year, month, day));
         gui::Application->CreateForm(DateCalc);
         gui::Application->CreateForm(AboutBox);
         DateCalc->Show();

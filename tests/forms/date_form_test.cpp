@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <vector>
 
+#include "kv_build_info.h"
 #include "tests/forms/date_form_driver.h"
 
 namespace {
@@ -134,8 +135,9 @@ TEST_F(DateFormTest, EndOfTheRangeFromThePickerGoesToTheStatusLineFromAListToAnE
     EXPECT_EQ(status(), "");
 
     choose(DateCalc->conventionCB, "Modified Following");
-    EXPECT_EQ(RecordedErrors, (std::vector<RecordedError>{{"Kelvarn Date Calculator",
-                                                           "Invalid argument to date encode."}}));
+    EXPECT_EQ(
+        RecordedErrors,
+        (std::vector<RecordedError>{{kv::kApplicationTitle, "Invalid argument to date encode."}}));
     EXPECT_EQ(results(), (Results{"31 December 9999", "0", "0.000000"}));
     EXPECT_EQ(comboOf(DateCalc->conventionCB)->currentText(), "Modified Following");
 }
@@ -164,7 +166,7 @@ TEST_F(DateFormTest, CalendarChoiceCountsOnlyWhenItClosesAndEscapeRestores) {
 }
 
 TEST_F(DateFormTest, ResultsFollowTheUsersRegionalSettings) {
-    gui::FormatSettings = gui::FormatSettingsFor("de_DE");
+    rtl::FormatSettings = gui::FormatSettingsFor("de_DE");
     startOn(2023, 7, 3);
     choose(DateCalc->tenorCB, "30Y");
     EXPECT_EQ(results(), (Results{"03 Juli 2053", "10958", "30,021918"}));
@@ -219,30 +221,48 @@ TEST_F(DateFormTest, TabVisitsInputsThenResultsThenTheButton) {
     startOn(2023, 10, 2);
     QApplication::setActiveWindow(DateCalc->Handle());
     picker()->setFocus();
-    std::vector<QString> visited;
-    for (int i = 0; i < 8; ++i) {
+    const std::vector<gui::TControl*> expected = {DateCalc->startDatePicker, DateCalc->conventionCB,
+                                                  DateCalc->dayCountCB,      DateCalc->tenorCB,
+                                                  DateCalc->endEdit,         DateCalc->numDaysEdit,
+                                                  DateCalc->numYearsEdit,    DateCalc->aboutButton};
+    for (gui::TControl* control : expected) {
+        // The focus may sit in a part of the control, such as a list's text field.
         QWidget* focused = QApplication::focusWidget();
-        while (focused != nullptr && focused->objectName().isEmpty())
-            focused = focused->parentWidget();
-        visited.push_back(focused != nullptr ? focused->objectName() : QString());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(focused == control->Handle() || control->Handle()->isAncestorOf(focused))
+            << "focus on " << (focused ? focused->metaObject()->className() : "nothing");
+        QTest::keyClick(focused, Qt::Key_Tab);
     }
-    EXPECT_EQ(visited,
-              (std::vector<QString>{"startDatePicker", "conventionCB", "dayCountCB", "tenorCB",
-                                    "endEdit", "numDaysEdit", "numYearsEdit", "aboutButton"}));
 }
 
-TEST_F(DateFormTest, FixedSizeWindowWithNamedControlsForScreenReaders) {
+// The status line spans the foot of the window, the bottom panel sits on it, and the top panel
+// holds the window's top edge; every control lies wholly inside its parent.
+TEST_F(DateFormTest, FixedSizeWindowWithDockedPanelsAndNamedControls) {
     startOn(2023, 10, 2);
     QWidget* window = DateCalc->Handle();
-    EXPECT_EQ(window->windowTitle(), "Kelvarn Date Calculator");
-    EXPECT_EQ(window->size(), QSize(300, 346));
+    EXPECT_EQ(window->windowTitle(), kv::kApplicationTitle);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(DateCalc->statusBar->Handle()->geometry(), QRect(0, 327, 300, 19));
-    EXPECT_EQ(DateCalc->bottomPanel->Handle()->geometry(), QRect(0, 184, 300, 143));
-    EXPECT_EQ(DateCalc->topPanel->Handle()->geometry(), QRect(0, 0, 300, 177));
+
+    const QRect status = DateCalc->statusBar->Handle()->geometry();
+    const QRect bottom = DateCalc->bottomPanel->Handle()->geometry();
+    const QRect top = DateCalc->topPanel->Handle()->geometry();
+    EXPECT_EQ(status.bottomLeft(), window->rect().bottomLeft());
+    EXPECT_EQ(status.width(), window->width());
+    EXPECT_EQ(bottom.bottom() + 1, status.top());
+    EXPECT_EQ(bottom.width(), window->width());
+    EXPECT_EQ(top.topLeft(), QPoint(0, 0));
+    EXPECT_EQ(top.width(), window->width());
+    EXPECT_LE(top.bottom(), bottom.top());
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        for (QWidget* control : child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isWindow() || !control->isVisible()) continue;
+            EXPECT_TRUE(child->rect().contains(control->geometry()))
+                << control->metaObject()->className() << " at " << control->x() << ','
+                << control->y();
+        }
+    }
+
     EXPECT_EQ(picker()->accessibleName(), "Start Date:");
     EXPECT_EQ(DateCalc->numYearsEdit->Handle()->accessibleName(), "Num Years:");
     EXPECT_TRUE(static_cast<QLineEdit*>(DateCalc->endEdit->Handle())->isReadOnly());

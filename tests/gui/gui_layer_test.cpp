@@ -11,16 +11,14 @@
 
 #include "gui/application.h"
 #include "gui/com_ctrls.h"
-#include "gui/date_time.h"
-#include "gui/exceptions.h"
 #include "gui/forms.h"
 #include "gui/std_ctrls.h"
 #include "kelvarn/kelvarn.h"
+#include "rtl/date_time.h"
+#include "rtl/exceptions.h"
 #include "tests/support/error_boxes.h"
 
 namespace {
-
-using gui::TControlKind;
 
 class TestForm : public gui::TForm {
 public:
@@ -30,53 +28,40 @@ public:
     int changes = 0;
     std::function<void()> onButton;
 
-    static const gui::TFormSpec& Description() {
-        static const gui::TFormSpec form{.caption = "Test",
-                                         .borderStyle = gui::TBorderStyle::bsSingle,
-                                         .position = gui::TPosition::poDesigned,
-                                         .left = 10,
-                                         .top = 10,
-                                         .clientWidth = 200,
-                                         .clientHeight = 120,
-                                         .font = {.name = "Arial", .height = -13},
-                                         .controls = {
-                                             {.name = "list",
-                                              .kind = TControlKind::ComboBox,
-                                              .left = 8,
-                                              .top = 8,
-                                              .width = 137,
-                                              .height = 24,
-                                              .items = {"One", "Two", "Three"},
-                                              .tabOrder = 0,
-                                              .onChange = "changed"},
-                                             {.name = "picker",
-                                              .kind = TControlKind::DateTimePicker,
-                                              .left = 8,
-                                              .top = 40,
-                                              .width = 137,
-                                              .height = 24,
-                                              .tabOrder = 1,
-                                              .onChange = "changed"},
-                                             {.name = "button",
-                                              .kind = TControlKind::Button,
-                                              .left = 8,
-                                              .top = 72,
-                                              .width = 75,
-                                              .height = 25,
-                                              .text = "Go",
-                                              .tabOrder = 2,
-                                              .onClick = "pressed"},
-                                         }};
-        return form;
+    static gui::TFormSpec<TestForm> Description() {
+        return {
+            .design = {.caption = "Test",
+                       .borderStyle = gui::TBorderStyle::bsSingle,
+                       .position = gui::TPosition::poDesigned,
+                       .left = 10,
+                       .top = 10,
+                       .clientWidth = 200,
+                       .clientHeight = 120,
+                       .font = {.name = "Arial", .height = -13}},
+            .controls = {
+                {.field = &TestForm::list,
+                 .design = {.left = 8,
+                            .top = 8,
+                            .width = 137,
+                            .height = 24,
+                            .items = {"One", "Two", "Three"},
+                            .tabOrder = 0},
+                 .onChange = &TestForm::changed},
+                {.field = &TestForm::picker,
+                 .design = {.left = 8, .top = 40, .width = 137, .height = 24, .tabOrder = 1},
+                 .onChange = &TestForm::changed},
+                {.field = &TestForm::button,
+                 .design =
+                     {.left = 8, .top = 72, .width = 75, .height = 25, .text = "Go", .tabOrder = 2},
+                 .onClick = &TestForm::pressed},
+            }};
     }
 
-    explicit TestForm(const gui::TFormSpec& design = Description()) {
-        LoadForm(design, {{"changed", [this](gui::TObject*) { ++changes; }},
-                          {"pressed", [this](gui::TObject*) { onButton(); }}});
-        list = Find<gui::TComboBox>("list");
-        picker = Find<gui::TDateTimePicker>("picker");
-        button = Find<gui::TButton>("button");
-    }
+    explicit TestForm(const gui::TFormSpec<TestForm>& design = Description()) { LoadForm(design); }
+
+private:
+    void changed(gui::TObject*) { ++changes; }
+    void pressed(gui::TObject*) { onButton(); }
 };
 
 class GuiLayerTest : public ::testing::Test {
@@ -91,7 +76,7 @@ protected:
 
 TEST_F(GuiLayerTest, ProgramChangesRaiseNothingUserChangesRaiseOnce) {
     form.list->SetItemIndex(2);
-    form.picker->SetDate(gui::EncodeDate(2023, 10, 2));
+    form.picker->SetDate(rtl::EncodeDate(2023, 10, 2));
     EXPECT_EQ(form.changes, 0);
     EXPECT_EQ(form.list->ItemIndex(), 2);
 
@@ -111,11 +96,11 @@ TEST_F(GuiLayerTest, ProgramChangesRaiseNothingUserChangesRaiseOnce) {
 }
 
 TEST_F(GuiLayerTest, PickerRefusesDatesOutsideItsRange) {
-    for (const gui::TDateTime date : {gui::EncodeDate(1899, 12, 31), gui::EncodeDate(1, 1, 1)}) {
-        EXPECT_THROW(form.picker->SetDate(date), gui::EConvertError);
+    for (const rtl::TDateTime date : {rtl::EncodeDate(1899, 12, 31), rtl::EncodeDate(1, 1, 1)}) {
+        EXPECT_THROW(form.picker->SetDate(date), rtl::EConvertError);
     }
-    EXPECT_NO_THROW(form.picker->SetDate(gui::EncodeDate(9999, 12, 31)));
-    EXPECT_NO_THROW(form.picker->SetDate(gui::EncodeDate(1900, 1, 1)));
+    EXPECT_NO_THROW(form.picker->SetDate(rtl::EncodeDate(9999, 12, 31)));
+    EXPECT_NO_THROW(form.picker->SetDate(rtl::EncodeDate(1900, 1, 1)));
 }
 
 // Whatever a handler throws ends in one error box under the application's title, with a full
@@ -126,7 +111,7 @@ TEST_F(GuiLayerTest, ExceptionsFromHandlersEndInTheErrorBox) {
         const char* shown;
     };
     const std::vector<Case> cases = {
-        {[] { throw gui::EConvertError("Invalid argument to date encode"); },
+        {[] { throw rtl::EConvertError("Invalid argument to date encode"); },
          "Invalid argument to date encode."},
         {[] { throw kelvarn::KVException("Holiday defined on ImmDay"); },
          "Holiday defined on ImmDay."},
@@ -146,10 +131,11 @@ TEST_F(GuiLayerTest, ExceptionsFromHandlersEndInTheErrorBox) {
     EXPECT_EQ(RecordedErrors.size(), 1u);
 }
 
-TEST(GuiLayerForm, ADescriptionNamingAMissingHandlerIsRefused) {
-    gui::TFormSpec design = TestForm::Description();
-    design.controls[0].onChange = "noSuchHandler";
-    EXPECT_THROW(TestForm{design}, gui::Exception);
+// A handler for an event the control never raises would never run: the form refuses it.
+TEST(GuiLayerForm, AnEventTheControlNeverRaisesIsRefused) {
+    gui::TFormSpec<TestForm> design = TestForm::Description();
+    design.controls[2].onChange = design.controls[0].onChange;  // a button has no change event
+    EXPECT_THROW(TestForm{design}, rtl::Exception);
 }
 
 }  // namespace

@@ -359,18 +359,18 @@ std::string WindowSoak::useAboutBox() {
             QTest::mouseClick(DateCalc->aboutButton->Handle(), Qt::LeftButton);
             return "click About";
         }
-        const std::array<QWidget*, 6> fields = {DateCalc->endEdit->Handle(),
-                                                DateCalc->numDaysEdit->Handle(),
-                                                DateCalc->numYearsEdit->Handle(),
-                                                picker(),
-                                                comboOf(DateCalc->tenorCB)->lineEdit(),
-                                                comboOf(DateCalc->conventionCB)->lineEdit()};
-        QWidget* field = fields[static_cast<std::size_t>(uniform(0, 5))];
+        const std::array<std::pair<QWidget*, const char*>, 6> fields = {{
+            {DateCalc->endEdit->Handle(), "endEdit"},
+            {DateCalc->numDaysEdit->Handle(), "numDaysEdit"},
+            {DateCalc->numYearsEdit->Handle(), "numYearsEdit"},
+            {picker(), "startDatePicker"},
+            {comboOf(DateCalc->tenorCB)->lineEdit(), "tenorCB"},
+            {comboOf(DateCalc->conventionCB)->lineEdit(), "conventionCB"},
+        }};
+        const auto& [field, name] = fields[static_cast<std::size_t>(uniform(0, 5))];
         field->setFocus();
         QTest::keyClick(field, Qt::Key_Return);
-        QWidget* named = field;
-        while (named->objectName().isEmpty()) named = named->parentWidget();
-        return "Enter in " + named->objectName().toStdString();
+        return std::string("Enter in ") + name;
     }
     switch (uniform(0, 3)) {
         case 0:

@@ -1,8 +1,8 @@
 #include "tests/soak/window_model.h"
 
-namespace {
+#include "kv_build_info.h"
 
-constexpr const char* kTitle = "Kelvarn Date Calculator";
+namespace {
 
 constexpr std::array<ListItem, 3> kConventions = {
     {{"Modified Following", 0}, {"Preceding", 2}, {"Following", 1}}};
@@ -101,6 +101,6 @@ void WindowModel::recalculateForList() {
         results_ = *shown;
         status_.clear();
     } else {
-        errors_.push_back({kTitle, std::string(kOutOfRange) + "."});
+        errors_.push_back({kv::kApplicationTitle, std::string(kOutOfRange) + "."});
     }
 }

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "app/application_setup.h"
 #include "gui/application.h"
-#include "kelvarn/kelvarn.h"
 #include "tests/support/error_boxes.h"
 
 std::vector<RecordedError> RecordedErrors;
@@ -26,10 +26,7 @@ int main(int argc, char** argv) {
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     }
     gui::TApplication application(argc, argv);
-    application.Initialize();
-    application.SetTitle("Kelvarn Date Calculator");
-    application.AddExceptionText<kelvarn::KVException>(
-        [](const kelvarn::KVException& e) { return e.message(); });
+    setUpApplication(application);
     application.SetErrorPresenter([](const std::string& title, const std::string& text) {
         RecordedErrors.push_back({title, text});
     });

@@ -1,0 +1,28 @@
+#include "gui/detail/widget_helpers.h"
+
+#include <QImageReader>
+
+namespace gui {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont FontFor(const TFontSpec& design) {
+    QFont font(ToQString(design.name));
+    // A negative height is the character height in pixels, which is what Qt calls pixel size.
+    font.setPixelSize(design.height < 0 ? -design.height : design.height);
+    font.setBold(design.bold);
+    font.setItalic(design.italic);
+    return font;
+}
+
+// Naming the format spares Qt from loading every image plugin to find out.
+QImage LoadPicture(std::string_view path) {
+    const QString name = ToQString(path);
+    QImageReader reader(name, name.section(u'.', -1).toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+}  // namespace gui

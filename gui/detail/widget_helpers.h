@@ -1,0 +1,19 @@
+#pragma once
+
+// Inside the widget layer only: turning description values into the toolkit's.
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <string_view>
+
+#include "gui/form_description.h"
+
+namespace gui {
+
+QString ToQString(std::string_view text);
+QFont FontFor(const TFontSpec& design);
+// A picture compiled into the program, read as the format its name ends with.
+QImage LoadPicture(std::string_view path);
+
+}  // namespace gui
