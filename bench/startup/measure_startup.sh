@@ -6,9 +6,8 @@
 # targets: start-up within 1.20 times and peak memory within 1.15 times the minimal program's.
 #
 # Usage: measure_startup.sh [--check] [--rounds N] BUILD-DIR
-#        measure_startup.sh [--check] [--rounds N] KVDATECALC MINIMAL-WINDOW TIME-TO-MAP
 # BUILD-DIR is a Release build with the targets kvdatecalc, kv_minimal_window and
-# kv_time_to_map. --check makes a missed target end the script with exit code 1; without it the
+# kv_time_to_map; the calculator's window title comes from the build's generated files. --check makes a missed target end the script with exit code 1; without it the
 # script only reports. --rounds sets the number of rounds (default 20).
 set -euo pipefail
 
@@ -18,8 +17,6 @@ readonly launch_timeout_seconds=30
 
 usage() {
     echo "usage: measure_startup.sh [--check] [--rounds N] BUILD-DIR" >&2
-    echo "   or: measure_startup.sh [--check] [--rounds N] KVDATECALC MINIMAL-WINDOW" \
-        "TIME-TO-MAP" >&2
     exit 2
 }
 
@@ -43,22 +40,16 @@ while [[ $# -gt 0 && $1 == --* ]]; do
     shift
 done
 
-case $# in
-    1)
-        calculator=$1/app/kvdatecalc
-        minimal=$1/bench/startup/kv_minimal_window
-        launcher=$1/bench/startup/kv_time_to_map
-        ;;
-    3)
-        calculator=$1
-        minimal=$2
-        launcher=$3
-        ;;
-    *) usage ;;
-esac
+[[ $# -eq 1 ]] || usage
+calculator=$1/app/kvdatecalc
+minimal=$1/bench/startup/kv_minimal_window
+launcher=$1/bench/startup/kv_time_to_map
 for program in "$calculator" "$minimal" "$launcher"; do
     [[ -x $program ]] || fail "$program is missing or not executable (build it first)"
 done
+title_file=$1/generated/application_title.txt
+[[ -r $title_file ]] || fail "$title_file is missing (configure the build first)"
+calculator_title=$(<"$title_file")
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -97,7 +88,7 @@ measure() {
     awk '$1 == "peak_rss_kib" { print $2 }' <<<"$output" >>"$work/$name.kib"
 }
 
-calculator_round() { measure calculator "Kelvarn Date Calculator" "$calculator"; }
+calculator_round() { measure calculator "$calculator_title" "$calculator"; }
 minimal_round() { measure minimal "Minimal Window" "$minimal"; }
 
 median() {

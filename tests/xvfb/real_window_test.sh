@@ -2,7 +2,9 @@
 # The real program in a real X server: waits for the calculator window by its title, checks
 # its size, opens the About box with a click, saves screenshots of both, closes the calculator
 # window while the About box is open, and checks that the program ends with exit code 0.
-# Usage: real_window_test.sh KVDATECALC CLOSE-WINDOW-TOOL SCREENSHOT-DIR
+# Titles, sizes and the About button's place come from WINDOW-FACTS, which reads them from the
+# windows as the program builds them.
+# Usage: real_window_test.sh KVDATECALC CLOSE-WINDOW-TOOL WINDOW-FACTS SCREENSHOT-DIR
 set -euo pipefail
 
 if [[ -z ${KV_IN_XVFB:-} ]]; then
@@ -11,7 +13,8 @@ fi
 
 program=$1
 close_window=$2
-screenshots=$3
+window_facts=$3
+screenshots=$4
 mkdir -p "$screenshots"
 
 fail() {
@@ -27,25 +30,31 @@ wait_for_window() {
     timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
 
+declare -A fact
+while read -r key value; do
+    fact[$key]=$value
+done < <("$window_facts" 2>/dev/null) || fail "could not read the windows' facts"
+[[ -n ${fact[about_button]:-} ]] || fail "the windows' facts are incomplete"
+
 # A fixed day, so that the screenshots always show the same dates.
 faketime_lib=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 LC_ALL=en_GB.UTF-8 LD_PRELOAD=$faketime_lib FAKETIME="@2023-06-30 10:00:00" ASAN_OPTIONS=verify_asan_link_order=0 \
     "$program" &
 pid=$!
 
-calculator=$(wait_for_window "Kelvarn Date Calculator") || fail "the calculator window did not appear"
+calculator=$(wait_for_window "${fact[calculator_title]}") || fail "the calculator window did not appear"
 [[ -n $calculator ]] || fail "the calculator window did not appear"
 size=$(size_of "$calculator")
-[[ $size == 300x346 ]] || fail "calculator window is $size, not 300x346"
+[[ $size == "${fact[calculator_size]}" ]] || fail "calculator window is $size, not ${fact[calculator_size]}"
 sleep 1
 import -window "$calculator" "$screenshots/calculator.png"
 
-# The About button's centre: bottom panel at 184, button at 112,104 and 75 x 25.
-xdotool mousemove --window "$calculator" 149 300 click 1
-about=$(wait_for_window "About KV Date Calculator") || fail "the About box did not appear"
+read -r button_x button_y <<<"${fact[about_button]}"
+xdotool mousemove --window "$calculator" "$button_x" "$button_y" click 1
+about=$(wait_for_window "${fact[about_title]}") || fail "the About box did not appear"
 [[ -n $about ]] || fail "the About box did not appear"
 size=$(size_of "$about")
-[[ $size == 522x237 ]] || fail "About box is $size, not 522x237"
+[[ $size == "${fact[about_size]}" ]] || fail "About box is $size, not ${fact[about_size]}"
 sleep 1
 import -window "$about" "$screenshots/about.png"
 

@@ -1,0 +1,37 @@
+// Prints what the real-window test needs to know of the two windows, read from the windows
+// themselves as the program lays them out (on the offscreen platform), one "key value" line each:
+//   calculator_title TEXT   calculator_size WxH   about_button X Y (its centre, window pixels)
+//   about_title TEXT        about_size WxH
+
+#include <QWidget>
+#include <cstdio>
+#include <string>
+
+#include "app/application_setup.h"
+#include "forms/DateForm.h"
+#include "forms/KVAbout.h"
+#include "gui/application.h"
+
+namespace {
+
+void printWindow(const char* name, const gui::TForm& form) {
+    const QWidget* window = form.Handle();
+    std::printf("%s_title %s\n", name, window->windowTitle().toStdString().c_str());
+    std::printf("%s_size %dx%d\n", name, window->width(), window->height());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    gui::TApplication application(argc, argv);
+    setUpApplication(application);
+    application.CreateForm(DateCalc);
+    application.CreateForm(AboutBox);
+    printWindow("calculator", *DateCalc);
+    const QWidget* button = DateCalc->aboutButton->Handle();
+    const QPoint centre = button->mapTo(DateCalc->Handle(), button->rect().center());
+    std::printf("about_button %d %d\n", centre.x(), centre.y());
+    printWindow("about", *AboutBox);
+    return 0;
+}
