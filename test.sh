@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once in a normal build and once with
-# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer; then runs each of the library's
-# fuzz targets for a few seconds in a clang build of the library alone. Exits non-zero on any
-# failure.
+# Installs what is missing, checks that every C++ file is formatted with .clang-format, then
+# builds and runs every test: once in a normal build and once with AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer; then runs each of the library's fuzz targets for
+# a few seconds in a clang build of the library alone. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
+
+echo "== Formatting =="
+./scripts/check-format.sh
 
 jobs=$(nproc)
 run_suite() {

@@ -17,7 +17,7 @@ constexpr const char* kStartDateMoved = "Start date modified to next valid busin
 // The lists' items, in their order, and the library codes they stand for. The window offers
 // the three everyday conventions (IMM dates are for futures, not deposits), the five fixed
 // bases, and the sixteen tenors "1D" to "30Y", whose codes are their item indexes.
-// Modified Following, Preceding, Following.
+// The conventions' codes: Modified Following 0, Preceding 2, Following 1.
 constexpr std::array<std::uint8_t, 3> kConventionCodes = {0, 2, 1};
 constexpr std::array<std::uint8_t, 5> kDayCountCodes = {1, 2, 3, 4, 5};
 constexpr std::array<std::uint8_t, 16> kTenorCodes = {0, 1, 2,  3,  4,  5,  6,  7,

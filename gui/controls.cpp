@@ -11,7 +11,7 @@ namespace gui {
 TControl::TControl(const TControlDesign& design, QWidget* widget)
     : tabOrder_(design.tabOrder), align_(design.align), widget_(widget) {
     widget->setGeometry(design.left, design.top, design.width, design.height);
-    if (design.font) widget->setFont(FontFor(*design.font));
+    if (design.font) widget->setFont(fontFor(*design.font));
     if (design.handPointCursor) widget->setCursor(Qt::PointingHandCursor);
     if (design.tabOrder < 0) widget->setFocusPolicy(Qt::NoFocus);
 }

@@ -46,7 +46,7 @@ TPanel::TPanel(const TControlDesign& design, QWidget* parent)
 TImage::TImage(const TControlDesign& design, QWidget* parent)
     : TControl(design, new QLabel(parent)) {
     auto* label = static_cast<QLabel*>(Handle());
-    label->setPixmap(QPixmap::fromImage(LoadPicture(design.picture)));
+    label->setPixmap(QPixmap::fromImage(loadPicture(design.picture)));
     label->setScaledContents(design.stretch);
 }
 

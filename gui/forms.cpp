@@ -84,12 +84,12 @@ void TForm::CreateWindow(const TFormDesign& design) {
     window_ = std::make_unique<FormWindow>(*this);
     QWidget* window = window_.get();
     window->setWindowFlags(flagsFor(design.borderStyle));
-    window->setWindowTitle(ToQString(design.caption));
-    window->setFont(FontFor(design.font));
+    window->setWindowTitle(toQString(design.caption));
+    window->setFont(fontFor(design.font));
     window->setFixedSize(design.clientWidth, design.clientHeight);
     window->move(design.left, design.top);
     if (!design.icon.empty())
-        window->setWindowIcon(QIcon(QPixmap::fromImage(LoadPicture(design.icon))));
+        window->setWindowIcon(QIcon(QPixmap::fromImage(loadPicture(design.icon))));
     position_ = design.position;
 }
 
@@ -102,7 +102,7 @@ TControl& TForm::AddControl(std::unique_ptr<TControl> control) {
 }
 
 void TForm::NameAfter(TControl& control, std::string_view caption) {
-    control.Handle()->setAccessibleName(ToQString(caption));
+    control.Handle()->setAccessibleName(toQString(caption));
 }
 
 void TForm::ArrangeControls() {

@@ -101,7 +101,7 @@ void TLabel::SetCaption(const std::string& caption) {
 
 TEdit::TEdit(const TControlDesign& design, QWidget* parent)
     : TControl(design, new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Handle())) {
-    edit_->setText(ToQString(design.text));
+    edit_->setText(toQString(design.text));
     edit_->setReadOnly(design.readOnly);
 }
 
@@ -120,7 +120,7 @@ TComboBox::TComboBox(const TControlDesign& design, QWidget* parent)
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setCompleter(nullptr);
     combo_->setMaxVisibleItems(design.dropDownCount);
-    for (std::string_view item : design.items) combo_->addItem(ToQString(item));
+    for (std::string_view item : design.items) combo_->addItem(toQString(item));
     // An item list holds no selection until the program selects one.
     combo_->setCurrentIndex(-1);
     new EnterToForm(combo_->lineEdit());
@@ -150,7 +150,7 @@ TButton::TButton(const TControlDesign& design, QWidget* parent)
     : TControl(design, new QPushButton(parent)),
       button_(static_cast<QPushButton*>(Handle())),
       isDefault_(design.isDefault) {
-    button_->setText(ToQString(design.text));
+    button_->setText(toQString(design.text));
     // Enter on a focused button presses that button; elsewhere the form presses its default.
     button_->setAutoDefault(true);
     button_->setDefault(design.isDefault);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 // The ANSI code page of the Windows-API share, the one its ...A functions use: Windows-1252.
+// AnsiToUtf8 is the run-time function of that name; ansiFromUtf16 is the version reader's own.
 namespace winapi {
 
 // Windows-1252 for little-endian UTF-16 text, up to its first zero unit or its end. A

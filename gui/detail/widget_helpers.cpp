@@ -4,12 +4,12 @@
 
 namespace gui {
 
-QString ToQString(std::string_view text) {
+QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QFont FontFor(const TFontSpec& design) {
-    QFont font(ToQString(design.name));
+QFont fontFor(const TFontSpec& design) {
+    QFont font(toQString(design.name));
     // A negative height is the character height in pixels, which is what Qt calls pixel size.
     font.setPixelSize(design.height < 0 ? -design.height : design.height);
     font.setBold(design.bold);
@@ -18,8 +18,8 @@ QFont FontFor(const TFontSpec& design) {
 }
 
 // Naming the format spares Qt from loading every image plugin to find out.
-QImage LoadPicture(std::string_view path) {
-    const QString name = ToQString(path);
+QImage loadPicture(std::string_view path) {
+    const QString name = toQString(path);
     QImageReader reader(name, name.section(u'.', -1).toLatin1());
     reader.setAutoDetectImageFormat(false);
     return reader.read();

@@ -11,9 +11,9 @@
 
 namespace gui {
 
-QString ToQString(std::string_view text);
-QFont FontFor(const TFontSpec& design);
+QString toQString(std::string_view text);
+QFont fontFor(const TFontSpec& design);
 // A picture compiled into the program, read as the format its name ends with.
-QImage LoadPicture(std::string_view path);
+QImage loadPicture(std::string_view path);
 
 }  // namespace gui
