@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Fails when a layer includes a layer above it or Qt where it must not (see CONTRIBUTING.md):
+# the date library, the run-time library and the Windows-API share are standard C++ only, the
+# widget layer knows nothing of the forms or the date library, and only the widget layer
+# includes Qt.
+# Usage: check_layers.sh SOURCE-DIR
+set -euo pipefail
+cd "$1"
+
+status=0
+# forbid FOLDER PATTERN WHY: no file under FOLDER may have an #include line matching PATTERN.
+forbid() {
+    local folder=$1 pattern=$2 why=$3 hits
+    hits=$(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($pattern)" \
+        --include='*.h' --include='*.cpp' "$folder" || true)
+    if [[ -n $hits ]]; then
+        echo "$folder/ $why:" >&2
+        echo "$hits" >&2
+        status=1
+    fi
+}
+
+forbid kelvarn 'Q|qt|gui/|forms/|app/|rtl/|winapi/' "is the date library: standard C++ only"
+forbid rtl 'Q|qt|gui/|forms/|app/|kelvarn/|winapi/' "is the run-time library: standard C++ only"
+forbid winapi 'Q|qt|gui/|forms/|app/|kelvarn/|rtl/' "is the Windows-API share: standard C++ only"
+forbid gui 'forms/|app/|kelvarn/|winapi/' "is the widget layer: it knows no window and no date library"
+forbid forms 'Q|qt|app/' "is the program's windows: Qt only through the widget layer"
+# The widget layer's public headers forward-declare Qt classes; gui/detail/ is its own.
+hits=$(grep -lE '^#include <Q' gui/*.h || true)
+if [[ -n $hits ]]; then
+    echo "gui/ public headers include Qt (forward-declare instead):" >&2
+    echo "$hits" >&2
+    status=1
+fi
+hits=$(grep -rlE '^#include "gui/detail/' --include='*.h' --include='*.cpp' \
+    forms app tests bench 2>/dev/null || true)
+if [[ -n $hits ]]; then
+    echo "gui/detail/ is private to the widget layer, yet included by:" >&2
+    echo "$hits" >&2
+    status=1
+fi
+exit $status
