@@ -1,7 +1,9 @@
 #include "gui/forms.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -12,6 +14,7 @@
 
 #include "gui/application.h"
 #include "gui/detail/widget_helpers.h"
+#include "gui/menus.h"
 #include "gui/std_ctrls.h"
 
 namespace gui {
@@ -26,7 +29,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         if (enter && event->modifiers() == Qt::NoModifier && form_.PressDefaultButton()) return;
+        if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+            // The keyboard's way to the context menu opens it at the control in use.
+            const QWidget* focus = QApplication::focusWidget();
+            const QWidget* at = focus != nullptr && isAncestorOf(focus) ? focus : this;
+            const QPoint point = at->mapToGlobal(at->rect().center());
+            if (form_.OpenPopupMenu(point.x(), point.y())) return;
+        }
         QWidget::keyPressEvent(event);
+    }
+    // Right clicks and the Menu key anywhere on the form end here: the controls defer their
+    // context menus to it.
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        if (!form_.OpenPopupMenu(event->globalPos().x(), event->globalPos().y())) event->ignore();
     }
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
@@ -165,6 +180,29 @@ void TForm::Hide() {
 
 QWidget* TForm::Handle() const {
     return window_.get();
+}
+
+void TForm::SetPopupMenu(TPopupMenu* menu) {
+    if (popupMenu_ != nullptr) {
+        for (QAction* action : popupMenu_->Handle()->actions()) window_->removeAction(action);
+    }
+    popupMenu_ = menu;
+    const Qt::ContextMenuPolicy policy = menu ? Qt::NoContextMenu : Qt::DefaultContextMenu;
+    for (QWidget* child : window_->findChildren<QWidget*>()) {
+        if (!child->isWindow()) child->setContextMenuPolicy(policy);
+    }
+    if (menu == nullptr) return;
+    menu->Handle()->setFont(window_->font());
+    // The items' shortcuts work anywhere in the form, with the menu closed.
+    for (QAction* action : menu->Handle()->actions()) {
+        if (!action->shortcut().isEmpty()) window_->addAction(action);
+    }
+}
+
+bool TForm::OpenPopupMenu(int x, int y) {
+    if (popupMenu_ == nullptr) return false;
+    popupMenu_->Popup(x, y);
+    return true;
 }
 
 void TForm::DoCreate() {

@@ -13,6 +13,7 @@ class QWidget;
 namespace gui {
 
 class TButton;
+class TPopupMenu;
 class FormWindow;
 
 // A top-level window built from its form description, as a form designer would bind it: each
@@ -31,6 +32,10 @@ public:
 
     // The form's window: for the layer itself and for tests.
     QWidget* Handle() const;
+
+    // The menu that a right click anywhere on the form, the Menu key or Shift+F10 opens, in place
+    // of the controls' own context menus; nullptr for none.
+    void SetPopupMenu(TPopupMenu* menu);
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
@@ -80,10 +85,12 @@ private:
     void SetTabOrder();
     bool PressDefaultButton();
     void CloseRequested();
+    bool OpenPopupMenu(int x, int y);
 
     std::vector<std::unique_ptr<TControl>> controls_;
     std::unique_ptr<FormWindow> window_;
     TButton* defaultButton_ = nullptr;
+    TPopupMenu* popupMenu_ = nullptr;
     TPosition position_ = TPosition::poDesigned;
     bool shownOnce_ = false;
 };

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gui/classes.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace gui {
+
+struct TMenuItemDesign {
+    std::string_view caption;
+    bool autoCheck = false;          // a check item: a click flips its tick before OnClick runs
+    std::string_view shortCut = {};  // such as "Ctrl+Shift+C": works anywhere in the form
+};
+
+// One command of a popup menu. OnClick runs when the user chooses it, from the menu or by its
+// shortcut, inside the application's dispatch boundary; SetChecked from the program raises
+// nothing.
+class TMenuItem : public TObject {
+public:
+    std::string Caption() const;
+    bool Checked() const;
+    void SetChecked(bool checked);
+    TNotifyEvent OnClick;
+
+    // The native action: for the layer itself and for tests.
+    QAction* Handle() const { return action_; }
+
+private:
+    friend class TPopupMenu;
+    TMenuItem(QMenu& menu, const TMenuItemDesign& design);
+    QAction* action_;
+};
+
+// A form's context menu: a right click anywhere on the form, the Menu key or Shift+F10 opens it,
+// and its items' shortcuts work in the form (see TForm::SetPopupMenu).
+class TPopupMenu : public TObject {
+public:
+    TPopupMenu();
+    ~TPopupMenu() override;
+
+    TMenuItem& Add(const TMenuItemDesign& design);
+    void AddSeparator();
+    // Opens the menu at a point of the screen without waiting for the choice.
+    void Popup(int x, int y);
+
+    // The native menu: for the layer itself and for tests.
+    QWidget* Handle() const;
+
+private:
+    std::unique_ptr<QMenu> menu_;
+    std::vector<std::unique_ptr<TMenuItem>> items_;
+};
+
+}  // namespace gui
