@@ -1,17 +1,71 @@
 #include "kelvarn/holiday_calendar.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "kelvarn/kv_date.h"
 
 namespace kelvarn {
 
+namespace {
+
+// 1 January of the year 1 and 31 December 9999: the bitmap never reaches beyond them.
+constexpr std::int32_t kFirstBitmapSerial = -718574;
+constexpr std::int32_t kLastBitmapSerial = 2933484;
+
+constexpr std::int64_t kWordBits = 64;
+
+std::int64_t floorToWord(std::int64_t serial) {
+    return serial - (((serial % kWordBits) + kWordBits) % kWordBits);
+}
+
+}  // namespace
+
 void HolidayCalendar::addHoliday(std::int32_t serial) {
-    serials.push_back(serial);
+    if (serial < kFirstBitmapSerial || serial > kLastBitmapSerial) {
+        const auto at = std::lower_bound(outsideSerials.begin(), outsideSerials.end(), serial);
+        if (at == outsideSerials.end() || *at != serial) outsideSerials.insert(at, serial);
+        return;
+    }
+    coverInBitmap(serial);
+    const std::int64_t offset = static_cast<std::int64_t>(serial) - firstSerial;
+    words[static_cast<std::size_t>(offset / kWordBits)] |= Word{1} << (offset % kWordBits);
 }
 
 bool HolidayCalendar::isHoliday(const KVDate& date) const {
-    return std::find(serials.begin(), serials.end(), date.serial) != serials.end();
+    // One unsigned comparison refuses days on either side of the bitmap.
+    const auto offset =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(date.serial) - firstSerial);
+    if (offset < words.size() * kWordBits)
+        return (words[offset / kWordBits] >> (offset % kWordBits)) & 1;
+    return !outsideSerials.empty() &&
+           std::binary_search(outsideSerials.begin(), outsideSerials.end(), date.serial);
+}
+
+// Widens the bitmap to hold the serial. Each widening at least doubles it, so that entries
+// added one after another in date order cost amortised constant time.
+void HolidayCalendar::coverInBitmap(std::int32_t serial) {
+    const std::int64_t words64 = static_cast<std::int64_t>(words.size());
+    const std::int64_t oldFirst = firstSerial;
+    const std::int64_t oldEnd = oldFirst + words64 * kWordBits;
+    if (!words.empty() && serial >= oldFirst && serial < oldEnd) return;
+
+    const std::int64_t minFirst = floorToWord(kFirstBitmapSerial);
+    const std::int64_t maxEnd = floorToWord(kLastBitmapSerial) + kWordBits;
+    std::int64_t first = floorToWord(serial);
+    std::int64_t end = first + kWordBits;
+    if (!words.empty()) {
+        const std::int64_t grown = std::max<std::int64_t>(words64 * kWordBits, kWordBits * 8);
+        first =
+            serial < oldFirst ? std::max(minFirst, std::min(first, oldFirst - grown)) : oldFirst;
+        end = serial >= oldEnd ? std::min(maxEnd, std::max(end, oldEnd + grown)) : oldEnd;
+    }
+    std::vector<Word> widened(static_cast<std::size_t>((end - first) / kWordBits), 0);
+    if (!words.empty())
+        std::copy(words.begin(), words.end(),
+                  widened.begin() + static_cast<std::ptrdiff_t>((oldFirst - first) / kWordBits));
+    words.swap(widened);
+    firstSerial = static_cast<std::int32_t>(first);
 }
 
 }  // namespace kelvarn
