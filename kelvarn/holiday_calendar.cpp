@@ -9,20 +9,21 @@ namespace kelvarn {
 
 namespace {
 
-// 1 January of the year 1 and 31 December 9999: the bitmap never reaches beyond them.
-constexpr std::int32_t kFirstBitmapSerial = -718574;
-constexpr std::int32_t kLastBitmapSerial = 2933484;
-
 constexpr std::int64_t kWordBits = 64;
 
-std::int64_t floorToWord(std::int64_t serial) {
+constexpr std::int64_t floorToWord(std::int64_t serial) {
     return serial - (((serial % kWordBits) + kWordBits) % kWordBits);
 }
+
+// The bitmap never reaches beyond the whole words around 1 January of the year 1 and
+// 31 December 9999; every entry in them goes into the bitmap, every other one into the list.
+constexpr std::int64_t kFirstBitmapSerial = floorToWord(-718574);
+constexpr std::int64_t kEndBitmapSerial = floorToWord(2933484) + kWordBits;
 
 }  // namespace
 
 void HolidayCalendar::addHoliday(std::int32_t serial) {
-    if (serial < kFirstBitmapSerial || serial > kLastBitmapSerial) {
+    if (serial < kFirstBitmapSerial || serial >= kEndBitmapSerial) {
         const auto at = std::lower_bound(outsideSerials.begin(), outsideSerials.end(), serial);
         if (at == outsideSerials.end() || *at != serial) outsideSerials.insert(at, serial);
         return;
@@ -50,15 +51,13 @@ void HolidayCalendar::coverInBitmap(std::int32_t serial) {
     const std::int64_t oldEnd = oldFirst + words64 * kWordBits;
     if (!words.empty() && serial >= oldFirst && serial < oldEnd) return;
 
-    const std::int64_t minFirst = floorToWord(kFirstBitmapSerial);
-    const std::int64_t maxEnd = floorToWord(kLastBitmapSerial) + kWordBits;
     std::int64_t first = floorToWord(serial);
     std::int64_t end = first + kWordBits;
     if (!words.empty()) {
         const std::int64_t grown = std::max<std::int64_t>(words64 * kWordBits, kWordBits * 8);
-        first =
-            serial < oldFirst ? std::max(minFirst, std::min(first, oldFirst - grown)) : oldFirst;
-        end = serial >= oldEnd ? std::min(maxEnd, std::max(end, oldEnd + grown)) : oldEnd;
+        first = serial < oldFirst ? std::max(kFirstBitmapSerial, std::min(first, oldFirst - grown))
+                                  : oldFirst;
+        end = serial >= oldEnd ? std::min(kEndBitmapSerial, std::max(end, oldEnd + grown)) : oldEnd;
     }
     std::vector<Word> widened(static_cast<std::size_t>((end - first) / kWordBits), 0);
     if (!words.empty())
