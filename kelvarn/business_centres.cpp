@@ -42,24 +42,21 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
-// The code as a message can show it: at most 24 characters, anything unprintable as '?'.
-std::string shown(std::string_view code) {
-    constexpr std::size_t kShown = 24;
-    std::string text;
-    for (const char c : code.substr(0, kShown)) text += c >= ' ' && c <= '~' ? c : '?';
-    if (code.size() > kShown) text += "...";
-    return text;
-}
+// Codes are four letters; a longer one is shown cut short.
+constexpr std::size_t kShownCodeLength = 24;
 
 [[noreturn]] void refuse(const std::string& text, const char* fallback) {
     throw KVException(keptMessage(text, fallback));
 }
 
 const Centre& centreOf(std::string_view code, std::string_view codes) {
-    if (code.empty()) refuse(std::string(kEmptyCentre) + " \"" + shown(codes) + "\"", kEmptyCentre);
+    if (code.empty())
+        refuse(std::string(kEmptyCentre) + " \"" + printableExcerpt(codes, kShownCodeLength) + "\"",
+               kEmptyCentre);
     for (const Centre& c : kCentres)
         if (sameIgnoringCase(code, c.described.code)) return c;
-    refuse(std::string(kUnknownCentre) + " \"" + shown(code) + "\"", kUnknownCentre);
+    refuse(std::string(kUnknownCentre) + " \"" + printableExcerpt(code, kShownCodeLength) + "\"",
+           kUnknownCentre);
 }
 
 }  // namespace
