@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kelvarn/ascii_text.h"
 #include "kelvarn/centres/centre_rules.h"
 #include "kelvarn/kept_message.h"
 #include "kelvarn/kv_exception.h"
@@ -35,13 +36,6 @@ constexpr std::array<BusinessCentre, kCentres.size()> kDescribed = [] {
     return described;
 }();
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
-        return upper(x) == upper(y);
-    });
-}
-
 // Codes are four letters; a longer one is shown cut short.
 constexpr std::size_t kShownCodeLength = 24;
 
@@ -54,7 +48,7 @@ const Centre& centreOf(std::string_view code, std::string_view codes) {
         refuse(std::string(kEmptyCentre) + " \"" + printableExcerpt(codes, kShownCodeLength) + "\"",
                kEmptyCentre);
     for (const Centre& c : kCentres)
-        if (sameIgnoringCase(code, c.described.code)) return c;
+        if (equalIgnoringCase(code, c.described.code)) return c;
     refuse(std::string(kUnknownCentre) + " \"" + printableExcerpt(code, kShownCodeLength) + "\"",
            kUnknownCentre);
 }

@@ -24,11 +24,4 @@ const char* keptMessage(std::string_view text, const char* fallback) {
     return texts.emplace(text).first->c_str();
 }
 
-std::string printableExcerpt(std::string_view text, std::size_t maxLength) {
-    std::string shown;
-    for (const char c : text.substr(0, maxLength)) shown += c >= ' ' && c <= '~' ? c : '?';
-    if (text.size() > maxLength) shown += "...";
-    return shown;
-}
-
 }  // namespace kelvarn

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace kelvarn {
@@ -13,9 +11,5 @@ namespace kelvarn {
 // fixed number of texts of bounded length are kept, and past that `fallback` (itself a text of
 // static lifetime) is returned instead. Safe to call from several threads.
 const char* keptMessage(std::string_view text, const char* fallback);
-
-// Outside input as a message can show it: at most maxLength characters (then "..."), every
-// character outside printable ASCII as '?'.
-std::string printableExcerpt(std::string_view text, std::size_t maxLength);
 
 }  // namespace kelvarn

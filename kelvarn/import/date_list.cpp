@@ -3,7 +3,7 @@
 #include "kelvarn/import/file_refusal.h"
 #include "kelvarn/import/text_lines.h"
 
-namespace kelvarn::import {
+namespace kelvarn::files {
 
 namespace {
 
@@ -48,4 +48,4 @@ std::vector<std::int32_t> readDateList(std::string_view text, std::string_view s
     return days;
 }
 
-}  // namespace kelvarn::import
+}  // namespace kelvarn::files

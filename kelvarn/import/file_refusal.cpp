@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "kelvarn/ascii_text.h"
 #include "kelvarn/centres/civil_days.h"
 #include "kelvarn/import/holiday_file.h"
 #include "kelvarn/kept_message.h"
 #include "kelvarn/kv_exception.h"
 
-namespace kelvarn::import {
+namespace kelvarn::files {
 
 namespace {
 
@@ -46,4 +47,4 @@ std::int32_t fileDay(std::int32_t year, std::int32_t month, std::int32_t day,
     return centres::serialOf(year, month, day);
 }
 
-}  // namespace kelvarn::import
+}  // namespace kelvarn::files

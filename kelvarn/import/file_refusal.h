@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace kelvarn::import {
+namespace kelvarn::files {
 
 // Throws KVException: "<source> line <line>: <reason>". Line 0 names the source alone.
 [[noreturn]] void refuse(std::string_view source, std::size_t line, std::string_view reason);
@@ -17,4 +17,4 @@ namespace kelvarn::import {
 std::int32_t fileDay(std::int32_t year, std::int32_t month, std::int32_t day,
                      std::string_view source, std::size_t line);
 
-}  // namespace kelvarn::import
+}  // namespace kelvarn::files

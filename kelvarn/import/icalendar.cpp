@@ -8,11 +8,12 @@
 #include <mutex>
 #include <string>
 
+#include "kelvarn/ascii_text.h"
 #include "kelvarn/import/file_refusal.h"
 #include "kelvarn/import/holiday_file.h"
 #include "kelvarn/import/text_lines.h"
 
-namespace kelvarn::import {
+namespace kelvarn::files {
 
 namespace {
 
@@ -79,13 +80,6 @@ std::vector<ContentLine> unfolded(std::string_view text, std::string_view source
     return lines;
 }
 
-bool startsWithWord(const std::string& line, std::string_view word) {
-    return line.size() >= word.size() &&
-           std::equal(word.begin(), word.end(), line.begin(), [](char w, char c) {
-               return w == (c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c);
-           });
-}
-
 // Everything libical builds from the text: the top-level components, and the line of each
 // event's BEGIN:VEVENT in the order the events come.
 struct Parsed {
@@ -99,10 +93,11 @@ Parsed parse(std::vector<ContentLine>& lines, std::string_view source) {
     if (!parser) refuse(source, 0, "out of memory");
     std::size_t depth = 0;
     for (ContentLine& line : lines) {
-        if (startsWithWord(line.text, "BEGIN:")) {
+        if (startsWithIgnoringCase(line.text, "BEGIN:")) {
             ++depth;
-            if (startsWithWord(line.text, "BEGIN:VEVENT")) parsed.eventLines.push_back(line.number);
-        } else if (startsWithWord(line.text, "END:")) {
+            if (startsWithIgnoringCase(line.text, "BEGIN:VEVENT"))
+                parsed.eventLines.push_back(line.number);
+        } else if (startsWithIgnoringCase(line.text, "END:")) {
             // Refused here: libical would warn on the standard error stream first.
             if (depth == 0) refuse(source, line.number, "END without a BEGIN before it");
             --depth;
@@ -281,4 +276,4 @@ std::vector<std::int32_t> readICalendar(std::string_view text, std::string_view 
     return days;
 }
 
-}  // namespace kelvarn::import
+}  // namespace kelvarn::files

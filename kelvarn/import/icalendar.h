@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kelvarn::import {
+namespace kelvarn::files {
 
 // The days of the all-day events of an iCalendar text, parsed with libical (see
 // addHolidaysFromFile for what is read). Refuses the text at the first line libical cannot
@@ -12,4 +12,4 @@ namespace kelvarn::import {
 // expanded, or names a day outside the years a file may name.
 std::vector<std::int32_t> readICalendar(std::string_view text, std::string_view source);
 
-}  // namespace kelvarn::import
+}  // namespace kelvarn::files

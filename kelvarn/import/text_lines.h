@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace kelvarn::import {
+namespace kelvarn::files {
 
 // Calls f(line, number) for each line of the text, numbered from 1, without its line end (LF or
 // CRLF; a lone CR stays part of the line). A UTF-8 byte order mark before the first line is
@@ -23,4 +23,4 @@ void forEachLine(std::string_view text, F&& f) {
     }
 }
 
-}  // namespace kelvarn::import
+}  // namespace kelvarn::files

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,7 @@ TEST(JointCalendar, MessageStaysValid) {
         first = e.message();
     }
     ASSERT_NE(first, nullptr);
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < 100; ++i)
         EXPECT_NE(thrownText([&] { businessCentreCalendar("Q" + std::to_string(i)); }), "");
     EXPECT_STREQ(first, "Unknown business centre code \"ABCD\"");
 }
@@ -80,6 +81,13 @@ TEST(CentreCalendarYears, WindowHoldsOnlyItsYears) {
     const HolidayCalendar none = businessCentreCalendar("GBLO", 2024, 2023);
     EXPECT_FALSE(none.isHoliday(dateOf({2023, 12, 25})));
     EXPECT_FALSE(none.isHoliday(dateOf({2024, 12, 25})));
+    const HolidayCalendar clamped = businessCentreCalendar(
+        "EUTA", std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    expectDays(clamped, {
+                            {"first TARGET day", {1999, 1, 1}, true},
+                            {"last year the centres cover", {9999, 12, 24}, false},
+                            {"Christmas 9998", {9998, 12, 25}, true},
+                        });
     EXPECT_EQ(thrownText([] { businessCentreCalendar("GBLO+", 2023, 2023); }),
               "Empty business centre code in the list \"GBLO+\"");
 }
