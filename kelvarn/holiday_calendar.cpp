@@ -10,6 +10,8 @@ namespace kelvarn {
 namespace {
 
 constexpr std::int64_t kWordBits = 64;
+// Offsets into the bitmap are unsigned, so that one comparison refuses both sides of it.
+constexpr auto kOffsetsPerWord = static_cast<std::uint64_t>(kWordBits);
 
 constexpr std::int64_t floorToWord(std::int64_t serial) {
     return serial - (((serial % kWordBits) + kWordBits) % kWordBits);
@@ -23,22 +25,24 @@ constexpr std::int64_t kEndBitmapSerial = floorToWord(2933484) + kWordBits;
 }  // namespace
 
 void HolidayCalendar::addHoliday(std::int32_t serial) {
-    if (serial < kFirstBitmapSerial || serial >= kEndBitmapSerial) {
-        const auto at = std::lower_bound(outsideSerials.begin(), outsideSerials.end(), serial);
-        if (at == outsideSerials.end() || *at != serial) outsideSerials.insert(at, serial);
-        return;
+    auto offset = static_cast<std::uint64_t>(static_cast<std::int64_t>(serial) - firstSerial);
+    if (offset >= words.size() * kOffsetsPerWord) {
+        if (serial < kFirstBitmapSerial || serial >= kEndBitmapSerial) {
+            const auto at = std::lower_bound(outsideSerials.begin(), outsideSerials.end(), serial);
+            if (at == outsideSerials.end() || *at != serial) outsideSerials.insert(at, serial);
+            return;
+        }
+        coverInBitmap(serial);
+        offset = static_cast<std::uint64_t>(static_cast<std::int64_t>(serial) - firstSerial);
     }
-    coverInBitmap(serial);
-    const std::int64_t offset = static_cast<std::int64_t>(serial) - firstSerial;
-    words[static_cast<std::size_t>(offset / kWordBits)] |= Word{1} << (offset % kWordBits);
+    words[offset / kOffsetsPerWord] |= Word{1} << (offset % kOffsetsPerWord);
 }
 
 bool HolidayCalendar::isHoliday(const KVDate& date) const {
-    // One unsigned comparison refuses days on either side of the bitmap.
     const auto offset =
         static_cast<std::uint64_t>(static_cast<std::int64_t>(date.serial) - firstSerial);
-    if (offset < words.size() * kWordBits)
-        return (words[offset / kWordBits] >> (offset % kWordBits)) & 1;
+    if (offset < words.size() * kOffsetsPerWord)
+        return (words[offset / kOffsetsPerWord] >> (offset % kOffsetsPerWord)) & 1;
     return !outsideSerials.empty() &&
            std::binary_search(outsideSerials.begin(), outsideSerials.end(), date.serial);
 }
@@ -49,8 +53,6 @@ void HolidayCalendar::coverInBitmap(std::int32_t serial) {
     const std::int64_t words64 = static_cast<std::int64_t>(words.size());
     const std::int64_t oldFirst = firstSerial;
     const std::int64_t oldEnd = oldFirst + words64 * kWordBits;
-    if (!words.empty() && serial >= oldFirst && serial < oldEnd) return;
-
     std::int64_t first = floorToWord(serial);
     std::int64_t end = first + kWordBits;
     if (!words.empty()) {

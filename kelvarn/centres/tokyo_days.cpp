@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <span>
 
 #include "kelvarn/centres/centre_rules.h"
@@ -26,23 +27,32 @@ constexpr std::array<Ymd, 5> kOneOff = {{
     {2019, 10, 22},
 }};
 
-// The national holidays of one year, in date order once sorted.
+// The national holidays of one year: a list to walk in date order once sorted, and one bit
+// for each day from 31 December of the year before to 1 January of the year after, to ask.
 class NationalHolidays {
 public:
-    explicit NationalHolidays(std::int32_t year) : year(year) {}
+    explicit NationalHolidays(std::int32_t year)
+        : year(year), dayBeforeYear(serialOf(year, 1, 1) - 1) {}
 
-    void add(std::int32_t serial) { days[count++] = serial; }
+    void add(std::int32_t serial) {
+        days[count++] = serial;
+        bits.set(static_cast<std::size_t>(serial - dayBeforeYear));
+    }
     void add(std::int32_t month, std::int32_t day) { add(serialOf(year, month, day)); }
     void sort() { std::sort(days.begin(), days.begin() + count); }
     bool has(std::int32_t serial) const {
-        return std::find(days.begin(), days.begin() + count, serial) != days.begin() + count;
+        const std::int32_t offset = serial - dayBeforeYear;
+        return offset >= 0 && offset < kBits && bits.test(static_cast<std::size_t>(offset));
     }
     std::span<const std::int32_t> sorted() const { return {days.data(), count}; }
 
 private:
+    static constexpr std::int32_t kBits = 368;
     std::int32_t year;
+    std::int32_t dayBeforeYear;
     std::array<std::int32_t, 24> days{};  // no year has more than 17
     std::size_t count = 0;
+    std::bitset<kBits> bits;
 };
 
 void addNationalHolidays(std::int32_t year, NationalHolidays& h) {
