@@ -19,12 +19,12 @@ constexpr std::string_view kSource = "fuzz.ics";
 // the first years a file may name, and the years the seeds name.
 std::string membership(const kelvarn::HolidayCalendar& calendar) {
     std::string bits;
+    kelvarn::KVDate day(1, 1, 2000);
     for (const auto& [first, last] :
          {std::pair<civil::Ymd, civil::Ymd>{{1899, 1, 1}, {1905, 12, 31}},
           {{1995, 1, 1}, {2030, 12, 31}}}) {
         for (std::int64_t serial = civil::serialOf(first); serial <= civil::serialOf(last);
              ++serial) {
-            kelvarn::KVDate day(1, 1, 2000);
             day.serial = static_cast<std::int32_t>(serial);  // membership reads only the serial
             bits += calendar.isHoliday(day) ? '1' : '0';
         }
