@@ -8,13 +8,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "kelvarn/business_centres.h"
+
 namespace kelvarn::centres {
 
 using Days = std::vector<std::int32_t>;
 
-// The last year any rule is known for; a rule still in force runs to the last year the
-// calendars cover.
-constexpr std::int32_t kStillInForce = 9999;
+// The last year of a rule still in force: the last year the calendars cover.
+constexpr std::int32_t kStillInForce = kLastCentreYear;
 
 constexpr bool inForce(std::int32_t year, std::int32_t first, std::int32_t last) {
     return year >= first && year <= last;
