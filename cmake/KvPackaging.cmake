@@ -27,8 +27,12 @@ set(CPACK_DEBIAN_APP_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, xdg-uti
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libkelvarn-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_DESCRIPTION "date library of the KV Date Calculator, development files
-Calendar dates, holiday calendars, business-day conventions, tenors and day-count bases in
-standard C++20: the headers, the static library and a CMake package, used with
-find_package(kelvarn CONFIG REQUIRED) and the target kelvarn::kelvarn.")
+Calendar dates, holiday calendars of financial centres, business-day conventions, tenors and
+day-count bases in standard C++20: the headers, the static libraries and a CMake package, used
+with find_package(kelvarn CONFIG REQUIRED) and the targets kelvarn::kelvarn and
+kelvarn::kelvarn_import (holidays from iCalendar files and date lists, through libical).")
+# kelvarn_import is a static library that links libical, so its users need libical's headers,
+# library and CMake package too.
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libical-dev")
 
 include(CPack)

@@ -1,8 +1,9 @@
 #pragma once
 
-// The KV date library: calendar dates, holiday calendars, business-day conventions, tenors and
-// day-count bases for money-market and bond dates.
+// The KV date library: calendar dates, holiday calendars (with the business centres' holidays),
+// business-day conventions, tenors and day-count bases for money-market and bond dates.
 
+#include "kelvarn/business_centres.h"
 #include "kelvarn/date_convention.h"
 #include "kelvarn/day_count.h"
 #include "kelvarn/holiday_calendar.h"

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <set>
 #include <vector>
 
 #include "tests/kelvarn/date_testing.h"
@@ -75,6 +80,67 @@ TEST(HolidayCalendarMembership, ComparesTheSerialNumberOnly) {
     EXPECT_TRUE(calendar.isHoliday(KVDate(2, 10, 2000)));
     EXPECT_TRUE(calendar.isHoliday(KVDate(3, 5, 1968)));
     EXPECT_FALSE(calendar.isHoliday(KVDate(3, 10, 2000)));
+}
+
+// Membership reads only the serial number, so a probe may carry any serial at all.
+KVDate withSerial(std::int32_t serial) {
+    KVDate d(1, 1, 2000);
+    d.serial = serial;
+    return d;
+}
+
+// Entries in any order, far apart and close together, on both sides of the days the calendar
+// first held, at the ends of the years 1 to 9999 and of the 32-bit range: membership agrees
+// with an ordered set of the same entries, for every entry, its neighbours and the days around
+// each 64-day word boundary.
+TEST(HolidayCalendarMembership, AgreesWithASetOfTheEntries) {
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const std::int32_t year1 = static_cast<std::int32_t>(civil::serialOf({1, 1, 1}));
+    const std::int32_t year9999 = static_cast<std::int32_t>(civil::serialOf({9999, 12, 31}));
+    std::vector<std::int32_t> entries = {11545, 11546,     11545 + 64, 11545 - 64,   11545 - 65,
+                                         year1, year1 - 1, year9999,   year9999 + 1, kMin,
+                                         kMax,  0,         -1};
+    std::mt19937 random(20231016);
+    for (int i = 0; i < 300; ++i) {
+        entries.push_back(std::uniform_int_distribution<std::int32_t>(-40000, 60000)(random));
+        entries.push_back(std::uniform_int_distribution<std::int32_t>(kMin, kMax)(random));
+        entries.push_back(std::uniform_int_distribution<std::int32_t>(year1, year9999)(random));
+    }
+    std::shuffle(entries.begin(), entries.end(), random);
+
+    HolidayCalendar calendar;
+    std::set<std::int32_t> reference;
+    for (const std::int32_t e : entries) {
+        calendar.addHoliday(e);
+        reference.insert(e);
+    }
+    std::vector<std::int64_t> probes;
+    for (const std::int32_t e : entries)
+        for (const std::int64_t delta : {-65, -64, -63, -1, 0, 1, 63, 64, 65})
+            probes.push_back(static_cast<std::int64_t>(e) + delta);
+    for (std::int64_t p = -1000; p <= 1000; ++p) probes.push_back(11545 + p);
+    for (const std::int64_t p : probes) {
+        if (p < kMin || p > kMax) continue;
+        const auto serial = static_cast<std::int32_t>(p);
+        EXPECT_EQ(calendar.isHoliday(withSerial(serial)), reference.count(serial) == 1) << serial;
+    }
+}
+
+// The same entries added in another order, and one calendar copied from another, answer alike.
+TEST(HolidayCalendarMembership, OrderAndCopiesDoNotMatter) {
+    const std::vector<Ymd> days = {{2023, 5, 8}, {1970, 1, 2}, {2099, 12, 31}, {2023, 5, 9}};
+    const HolidayCalendar forward = holidaysOn(days);
+    const HolidayCalendar backward = holidaysOn({days.rbegin(), days.rend()});
+    HolidayCalendar copy;
+    copy = forward;
+    for (Ymd d = {1969, 12, 1}; d.year < 2100; d = civil::nextDay(d)) {
+        const bool listed = std::find(days.begin(), days.end(), d) != days.end();
+        const KVDate date = dateOf(d);
+        ASSERT_EQ(forward.isHoliday(date), listed) << d.day << '/' << d.month << '/' << d.year;
+        ASSERT_EQ(backward.isHoliday(date), listed);
+        ASSERT_EQ(copy.isHoliday(date), listed);
+    }
 }
 
 }  // namespace

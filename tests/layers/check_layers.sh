@@ -25,6 +25,14 @@ forbid rtl 'Q|qt|gui/|forms/|app/|kelvarn/|winapi/' "is the run-time library: st
 forbid winapi 'Q|qt|gui/|forms/|app/|kelvarn/|rtl/' "is the Windows-API share: standard C++ only"
 forbid gui 'forms/|app/|kelvarn/|winapi/' "is the widget layer: it knows no window and no date library"
 forbid forms 'Q|qt|app/' "is the program's windows: Qt only through the widget layer"
+# The core date library stays standard C++: the file readers beside it bring libical.
+hits=$(grep -rnE '^#include [<"](libical|kelvarn/import/)' --include='*.h' --include='*.cpp' \
+    --exclude-dir=import kelvarn || true)
+if [[ -n $hits ]]; then
+    echo "kelvarn/ outside kelvarn/import/ includes the file readers or libical:" >&2
+    echo "$hits" >&2
+    status=1
+fi
 # The widget layer's public headers forward-declare Qt classes; gui/detail/ is its own.
 hits=$(grep -lE '^#include <Q' gui/*.h || true)
 if [[ -n $hits ]]; then

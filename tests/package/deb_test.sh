@@ -41,7 +41,9 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6 \
     [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
         fail "Depends lacks $package: $depends"
 done
-[[ -z $(field "$dev" Depends) ]] || fail "the library package should need nothing installed"
+# The date library needs nothing; its file reader links libical.
+[[ $(field "$dev" Depends) == libical-dev ]] ||
+    fail "the library package should need libical-dev only: $(field "$dev" Depends)"
 
 # The paths a package holds, one a line (captured first: grep -q may stop reading early).
 paths() { dpkg-deb -c "$1" | awk '{ print $6 }'; }
@@ -60,7 +62,10 @@ if grep -qE 'include/|\.a$|cmake/' <<<"$app_paths"; then
     fail "the program package holds library files"
 fi
 has "$dev_paths" './usr/include/kelvarn/kelvarn.h'
+has "$dev_paths" './usr/include/kelvarn/business_centres.h'
+has "$dev_paths" './usr/include/kelvarn/import/holiday_file.h'
 has "$dev_paths" './usr/lib/(.*/)?libkelvarn\.a'
+has "$dev_paths" './usr/lib/(.*/)?libkelvarn_import\.a'
 has "$dev_paths" './usr/lib/(.*/)?cmake/kelvarn/kelvarnConfig\.cmake'
 has "$dev_paths" './usr/lib/(.*/)?cmake/kelvarn/kelvarnConfigVersion\.cmake'
 has "$dev_paths" './usr/lib/(.*/)?cmake/kelvarn/kelvarnTargets\.cmake'

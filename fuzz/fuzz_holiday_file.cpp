@@ -1,0 +1,55 @@
+// The holiday file readers (iCalendar through libical, plain date lists) with any text. A text
+// is either read or refused with a message naming the source; a refused text leaves the
+// calendar as it was, and a read text gives the same days when it is read again.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "fuzz/date_properties.h"
+#include "kelvarn/import/holiday_file.h"
+
+namespace {
+
+constexpr std::string_view kSource = "fuzz.ics";
+
+// Whether each day from 1899 to 1905 and from 1995 to 2030 is a holiday, one character a day:
+// the first years a file may name, and the years the seeds name.
+std::string membership(const kelvarn::HolidayCalendar& calendar) {
+    std::string bits;
+    kelvarn::KVDate day(1, 1, 2000);
+    for (const auto& [first, last] :
+         {std::pair<civil::Ymd, civil::Ymd>{{1899, 1, 1}, {1905, 12, 31}},
+          {{1995, 1, 1}, {2030, 12, 31}}}) {
+        for (std::int64_t serial = civil::serialOf(first); serial <= civil::serialOf(last);
+             ++serial) {
+            day.serial = static_cast<std::int32_t>(serial);  // membership reads only the serial
+            bits += calendar.isHoliday(day) ? '1' : '0';
+        }
+    }
+    return bits;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    kelvarn::HolidayCalendar calendar;
+    calendar.addHoliday(static_cast<std::int32_t>(civil::serialOf({2000, 1, 3})));
+    const std::string before = membership(calendar);
+    try {
+        kelvarn::addHolidaysFromText(calendar, text, kSource);
+    } catch (const kelvarn::KVException& e) {
+        props::require(std::string_view(e.message()).starts_with(kSource),
+                       "a refusal names the source");
+        props::require(membership(calendar) == before, "a refused text changes nothing");
+        return 0;
+    }
+    kelvarn::HolidayCalendar again;
+    again.addHoliday(static_cast<std::int32_t>(civil::serialOf({2000, 1, 3})));
+    kelvarn::addHolidaysFromText(again, text, kSource);
+    props::require(membership(again) == membership(calendar), "a text reads the same twice");
+    return 0;
+}

@@ -1,0 +1,88 @@
+#include "kelvarn/business_centres.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "kelvarn/ascii_text.h"
+#include "kelvarn/centres/centre_rules.h"
+#include "kelvarn/kept_message.h"
+#include "kelvarn/kv_exception.h"
+
+namespace kelvarn {
+
+namespace {
+
+constexpr const char* kUnknownCentre = "Unknown business centre code";
+constexpr const char* kEmptyCentre = "Empty business centre code in the list";
+
+struct Centre {
+    BusinessCentre described;
+    void (*addDays)(std::int32_t year, centres::Days& days);
+};
+
+constexpr std::array<Centre, 5> kCentres = {{
+    {{"EUTA", "TARGET (euro)"}, centres::addTargetDays},
+    {{"GBLO", "London"}, centres::addLondonDays},
+    {{"USNY", "New York"}, centres::addNewYorkDays},
+    {{"JPTO", "Tokyo"}, centres::addTokyoDays},
+    {{"CHZU", "Zurich"}, centres::addZurichDays},
+}};
+
+constexpr std::array<BusinessCentre, kCentres.size()> kDescribed = [] {
+    std::array<BusinessCentre, kCentres.size()> described{};
+    for (std::size_t i = 0; i < kCentres.size(); ++i) described[i] = kCentres[i].described;
+    return described;
+}();
+
+// Codes are four letters; a longer one is shown cut short.
+constexpr std::size_t kShownCodeLength = 24;
+
+[[noreturn]] void refuse(const std::string& text, const char* fallback) {
+    throw KVException(keptMessage(text, fallback));
+}
+
+const Centre& centreOf(std::string_view code, std::string_view codes) {
+    if (code.empty())
+        refuse(std::string(kEmptyCentre) + " \"" + printableExcerpt(codes, kShownCodeLength) + "\"",
+               kEmptyCentre);
+    for (const Centre& c : kCentres)
+        if (equalIgnoringCase(code, c.described.code)) return c;
+    refuse(std::string(kUnknownCentre) + " \"" + printableExcerpt(code, kShownCodeLength) + "\"",
+           kUnknownCentre);
+}
+
+}  // namespace
+
+std::span<const BusinessCentre> businessCentres() {
+    return kDescribed;
+}
+
+HolidayCalendar businessCentreCalendar(std::string_view codes) {
+    return businessCentreCalendar(codes, kFirstCentreYear, kLastCentreYear);
+}
+
+HolidayCalendar businessCentreCalendar(std::string_view codes, std::int32_t firstYear,
+                                       std::int32_t lastYear) {
+    // Every code is checked before any work, so that a bad list costs nothing.
+    std::vector<const Centre*> chosen;
+    for (std::size_t start = 0;;) {
+        const std::size_t plus = codes.find('+', start);
+        chosen.push_back(&centreOf(codes.substr(start, plus - start), codes));
+        if (plus == std::string_view::npos) break;
+        start = plus + 1;
+    }
+    firstYear = std::max(firstYear, kFirstCentreYear);
+    lastYear = std::min(lastYear, kLastCentreYear);
+    HolidayCalendar calendar;
+    centres::Days days;
+    for (std::int32_t year = firstYear; year <= lastYear; ++year) {
+        days.clear();
+        for (const Centre* c : chosen) c->addDays(year, days);
+        for (const std::int32_t day : days) calendar.addHoliday(day);
+    }
+    return calendar;
+}
+
+}  // namespace kelvarn

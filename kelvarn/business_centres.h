@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "kelvarn/holiday_calendar.h"
+
+namespace kelvarn {
+
+// A financial centre whose business days the library knows, by its ISDA/FpML business-centre
+// code ("GBLO") with its name for menus and help texts ("London").
+struct BusinessCentre {
+    std::string_view code;
+    std::string_view name;
+};
+
+// The known centres: EUTA, GBLO, USNY, JPTO, CHZU.
+std::span<const BusinessCentre> businessCentres();
+
+// The years the centres' calendars hold: from 1970 (EUTA from 1999) to 9999. Outside them a
+// centre has no holidays, only weekends.
+constexpr std::int32_t kFirstCentreYear = 1970;
+constexpr std::int32_t kLastCentreYear = 9999;
+
+// The holidays of a list of centres joined by '+', such as "GBLO+USNY": a day is a holiday when
+// it is one in any of them, as an FpML list of business centres means. Codes are matched
+// without regard to case. An unknown code, an empty list or an empty element ("GBLO++USNY", a
+// trailing '+') throws KVException with a message naming it.
+HolidayCalendar businessCentreCalendar(std::string_view codes);
+
+// The same holidays for the years firstYear to lastYear only (clamped to the years above), which
+// is cheaper to build when only a window of years is needed.
+HolidayCalendar businessCentreCalendar(std::string_view codes, std::int32_t firstYear,
+                                       std::int32_t lastYear);
+
+}  // namespace kelvarn

@@ -1,0 +1,90 @@
+// GBLO: the bank holidays of England and Wales, under the Banking and Financial Dealings Act
+// 1971 and royal proclamations, as listed by the UK government (gov.uk/bank-holidays).
+
+#include <array>
+
+#include "kelvarn/centres/centre_rules.h"
+#include "kelvarn/centres/civil_days.h"
+#include "kelvarn/centres/easter.h"
+
+namespace kelvarn::centres {
+
+namespace {
+
+struct MovedHoliday {
+    Ymd usual;
+    Ymd observed;
+};
+
+// Monday holidays moved by proclamation: the spring bank holiday for the Silver, Golden,
+// Diamond and Platinum Jubilees, the early May bank holiday to VE Day for its 50th and 75th
+// anniversaries.
+constexpr std::array<MovedHoliday, 6> kMoved = {{
+    {{1977, 5, 30}, {1977, 6, 6}},
+    {{1995, 5, 1}, {1995, 5, 8}},
+    {{2002, 5, 27}, {2002, 6, 4}},
+    {{2012, 5, 28}, {2012, 6, 4}},
+    {{2020, 5, 4}, {2020, 5, 8}},
+    {{2022, 5, 30}, {2022, 6, 2}},
+}};
+
+// One-off bank holidays by royal proclamation.
+constexpr std::array<Ymd, 10> kOneOff = {{
+    {1973, 11, 14},  // wedding of Princess Anne
+    {1977, 6, 7},    // Silver Jubilee
+    {1981, 7, 29},   // wedding of the Prince of Wales
+    {1999, 12, 31},  // the millennium
+    {2002, 6, 3},    // Golden Jubilee
+    {2011, 4, 29},   // wedding of Prince William
+    {2012, 6, 5},    // Diamond Jubilee
+    {2022, 6, 3},    // Platinum Jubilee
+    {2022, 9, 19},   // state funeral of Queen Elizabeth II
+    {2023, 5, 8},    // coronation of King Charles III
+}};
+
+std::int32_t observedDay(std::int32_t year, std::int32_t usual) {
+    for (const MovedHoliday& m : kMoved)
+        if (m.usual.year == year && serialOf(m.usual) == usual) return serialOf(m.observed);
+    return usual;
+}
+
+// Christmas Day and Boxing Day, each on a Saturday or Sunday with a substitute day: the next
+// weekday that is not already one of the two (Christmas on a Saturday gives Monday 27 and
+// Tuesday 28 December, on a Sunday Tuesday 27, Boxing Day on a Saturday Monday 28).
+void addChristmas(std::int32_t year, Days& days) {
+    const std::int32_t christmas = serialOf(year, 12, 25);
+    std::int32_t substitute = christmas + 2;
+    for (const std::int32_t day : {christmas, christmas + 1}) {
+        days.push_back(day);
+        if (!isWeekend(day)) continue;
+        while (isWeekend(substitute)) ++substitute;
+        days.push_back(substitute++);
+    }
+}
+
+}  // namespace
+
+void addLondonDays(std::int32_t year, Days& days) {
+    if (year < 1970) return;
+    const std::int32_t easter = easterSunday(year);
+    days.push_back(easter - 2);  // Good Friday, a common-law holiday
+    days.push_back(easter + 1);  // Easter Monday, Bank Holidays Act 1871
+    // New Year's Day by proclamation from 1974; on a weekend the Monday after.
+    if (inForce(year, 1974, kStillInForce)) {
+        const std::int32_t newYear = serialOf(year, 1, 1);
+        days.push_back(isWeekend(newYear) ? weekdayOnOrAfter(newYear, Weekday::Monday) : newYear);
+    }
+    // Early May bank holiday: the first Monday in May, by proclamation from 1978.
+    if (inForce(year, 1978, kStillInForce))
+        days.push_back(observedDay(year, nthWeekday(year, 5, Weekday::Monday, 1)));
+    // Spring bank holiday, the last Monday in May in place of Whit Monday, and the summer
+    // bank holiday, the last Monday in August in place of the first: both on trial from 1965,
+    // fixed by the 1971 Act.
+    days.push_back(observedDay(year, lastWeekday(year, 5, Weekday::Monday)));
+    days.push_back(lastWeekday(year, 8, Weekday::Monday));
+    addChristmas(year, days);
+    for (const Ymd& d : kOneOff)
+        if (d.year == year) days.push_back(serialOf(d));
+}
+
+}  // namespace kelvarn::centres

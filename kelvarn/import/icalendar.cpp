@@ -1,0 +1,279 @@
+#include "kelvarn/import/icalendar.h"
+
+#include <libical/ical.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "kelvarn/ascii_text.h"
+#include "kelvarn/import/file_refusal.h"
+#include "kelvarn/import/holiday_file.h"
+#include "kelvarn/import/text_lines.h"
+
+namespace kelvarn::files {
+
+namespace {
+
+// The most days one file may give: a yearly holiday from 1900 to the year 2582 where libical
+// stops is 683 days, so this allows hundreds of such rules while it bounds the work a file can
+// ask for.
+constexpr std::size_t kMaxDays = 250000;
+
+struct ParserDeleter {
+    void operator()(icalparser* p) const { icalparser_free(p); }
+};
+struct ComponentDeleter {
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+struct IteratorDeleter {
+    void operator()(icalrecur_iterator* i) const { icalrecur_iterator_free(i); }
+};
+using Parser = std::unique_ptr<icalparser, ParserDeleter>;
+using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
+using Iterator = std::unique_ptr<icalrecur_iterator, IteratorDeleter>;
+
+// libical keeps its error settings and its last error in globals: readers take turns, parse
+// with malformed data as a non-fatal error (as libical's own whole-text parser does), and leave
+// no error behind.
+std::mutex libicalMutex;
+
+class LibicalSession {
+public:
+    LibicalSession() : lock(libicalMutex), saved(icalerror_get_error_state(kMalformed)) {
+        icalerror_set_errors_are_fatal(0);
+        icalerror_set_error_state(kMalformed, ICAL_ERROR_NONFATAL);
+        icalerror_clear_errno();
+    }
+    ~LibicalSession() {
+        icalerror_set_error_state(kMalformed, saved);
+        icalerror_clear_errno();
+    }
+    LibicalSession(const LibicalSession&) = delete;
+    LibicalSession& operator=(const LibicalSession&) = delete;
+
+private:
+    static constexpr icalerrorenum kMalformed = ICAL_MALFORMEDDATA_ERROR;
+    std::lock_guard<std::mutex> lock;
+    icalerrorstate saved;
+};
+
+// A content line with folding undone (RFC 5545, 3.1: a line end followed by a space or a tab
+// continues the line), and the physical line it starts on.
+struct ContentLine {
+    std::string text;
+    std::size_t number;
+};
+
+std::vector<ContentLine> unfolded(std::string_view text, std::string_view source) {
+    std::vector<ContentLine> lines;
+    forEachLine(text, [&](std::string_view line, std::size_t number) {
+        if (line.find('\0') != std::string_view::npos)
+            refuse(source, number, "contains a NUL character");
+        if (!lines.empty() && !line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            lines.back().text.append(line.substr(1));
+        else
+            lines.push_back({std::string(line), number});
+    });
+    return lines;
+}
+
+// Everything libical builds from the text: the top-level components, and the line of each
+// event's BEGIN:VEVENT in the order the events come.
+struct Parsed {
+    std::vector<Component> roots;
+    std::vector<std::size_t> eventLines;
+};
+
+Parsed parse(std::vector<ContentLine>& lines, std::string_view source) {
+    Parsed parsed;
+    const Parser parser(icalparser_new());
+    if (!parser) refuse(source, 0, "out of memory");
+    std::size_t depth = 0;
+    for (ContentLine& line : lines) {
+        if (startsWithIgnoringCase(line.text, "BEGIN:")) {
+            ++depth;
+            if (startsWithIgnoringCase(line.text, "BEGIN:VEVENT"))
+                parsed.eventLines.push_back(line.number);
+        } else if (startsWithIgnoringCase(line.text, "END:")) {
+            // Refused here: libical would warn on the standard error stream first.
+            if (depth == 0) refuse(source, line.number, "END without a BEGIN before it");
+            --depth;
+        }
+        icalcomponent* root = icalparser_add_line(parser.get(), line.text.data());
+        if (root != nullptr) parsed.roots.emplace_back(root);
+        if (icalparser_get_state(parser.get()) == ICALPARSER_ERROR)
+            refuse(source, line.number, "not valid iCalendar");
+    }
+    // What is left unfinished stays the parser's own, and goes with it.
+    if (icalparser_clean(parser.get()) != nullptr)
+        refuse(source, lines.empty() ? 0 : lines.back().number,
+               "the text ends inside a component (an END line is missing)");
+    return parsed;
+}
+
+// The events in the order of their BEGIN lines: depth first, each component before the ones
+// inside it.
+void collectEvents(icalcomponent* c, std::vector<icalcomponent*>& events) {
+    if (icalcomponent_isa(c) == ICAL_VEVENT_COMPONENT) events.push_back(c);
+    for (icalcomponent* inner = icalcomponent_get_first_component(c, ICAL_ANY_COMPONENT);
+         inner != nullptr; inner = icalcomponent_get_next_component(c, ICAL_ANY_COMPONENT))
+        collectEvents(inner, events);
+}
+
+bool isEmpty(const short* byList) {
+    return byList[0] == ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+// Holidays repeat yearly by month, day of the month or weekday. Only those rules are expanded,
+// and only when they can occur at all: libical searches for up to a tenth of a second through
+// the centuries before it gives up on a rule that never occurs.
+const char* unreadableRule(const icalrecurrencetype& rule) {
+    if (rule.freq != ICAL_YEARLY_RECURRENCE) return "only yearly RRULEs (FREQ=YEARLY) are read";
+    if (!isEmpty(rule.by_second) || !isEmpty(rule.by_minute) || !isEmpty(rule.by_hour) ||
+        !isEmpty(rule.by_year_day) || !isEmpty(rule.by_week_no) || !isEmpty(rule.by_set_pos) ||
+        rule.rscale != nullptr)
+        return "only BYMONTH, BYMONTHDAY and BYDAY are read in an RRULE";
+    constexpr int kLongest[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int longestMonth = isEmpty(rule.by_month) ? 31 : 0;
+    for (const short* m = rule.by_month; m < rule.by_month + ICAL_BY_MONTH_SIZE && !isEmpty(m);
+         ++m) {
+        const int month = icalrecurrencetype_month_month(*m);
+        if (icalrecurrencetype_month_is_leap(*m) || month < 1 || month > 12)
+            return "the RRULE names a month that does not exist";
+        longestMonth = std::max(longestMonth, kLongest[month - 1]);
+    }
+    for (const short* d = rule.by_month_day;
+         d < rule.by_month_day + ICAL_BY_MONTHDAY_SIZE && !isEmpty(d); ++d)
+        if (*d == 0 || std::abs(*d) > longestMonth)
+            return "the RRULE names a day of the month that never occurs";
+    for (const short* d = rule.by_day; d < rule.by_day + ICAL_BY_DAY_SIZE && !isEmpty(d); ++d) {
+        const int position = icalrecurrencetype_day_position(*d);
+        if (position == 0) continue;
+        if (!isEmpty(rule.by_month_day))
+            return "an RRULE with BYMONTHDAY is read only with plain weekdays in BYDAY";
+        if (!isEmpty(rule.by_month) && std::abs(position) > 5)
+            return "the RRULE names a weekday of the month that never occurs";
+    }
+    return nullptr;
+}
+
+std::int32_t dayOf(const icaltimetype& t, std::string_view source, std::size_t line) {
+    return fileDay(t.year, t.month, t.day, source, line);
+}
+
+class EventReader {
+public:
+    EventReader(std::string_view source, std::vector<std::int32_t>& days)
+        : source(source), days(days) {}
+
+    void read(icalcomponent* event, std::size_t line) {
+        this->line = line;
+        if (icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY) != nullptr)
+            refuse(source, line, "the event is not valid iCalendar");
+        if (icalproperty* status = icalcomponent_get_first_property(event, ICAL_STATUS_PROPERTY);
+            status != nullptr && icalproperty_get_status(status) == ICAL_STATUS_CANCELLED)
+            return;
+        if (icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY) != nullptr)
+            refuse(source, line, "RDATE is not read; list the days as events of their own");
+        icalproperty* start = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+        if (start == nullptr) refuse(source, line, "the event has no DTSTART");
+        const icaltimetype first = icalproperty_get_dtstart(start);
+        if (!first.is_date) refuse(source, line, "not an all-day event: DTSTART has a time of day");
+        const std::int32_t firstDay = dayOf(first, source, line);
+        const std::int32_t length = lengthInDays(event, firstDay);
+        const std::vector<std::int32_t> excluded = excludedDays(event);
+        for (const std::int32_t occurrence : occurrences(event, first, firstDay)) {
+            if (std::find(excluded.begin(), excluded.end(), occurrence) != excluded.end()) continue;
+            for (std::int32_t k = 0; k < length; ++k) add(occurrence + k);
+        }
+    }
+
+private:
+    // DTEND is the day after the last one; without it, DURATION in whole days, or one day.
+    std::int32_t lengthInDays(icalcomponent* event, std::int32_t firstDay) const {
+        if (icalproperty* end = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
+            const icaltimetype last = icalproperty_get_dtend(end);
+            if (!last.is_date)
+                refuse(source, line, "not an all-day event: DTEND has a time of day");
+            const std::int32_t endDay = dayOf(last, source, line);
+            if (endDay <= firstDay) refuse(source, line, "DTEND is not after DTSTART");
+            return endDay - firstDay;
+        }
+        if (icalproperty* p = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
+            const icaldurationtype d = icalproperty_get_duration(p);
+            const long long days = 7LL * d.weeks + d.days;
+            if (d.is_neg || d.hours != 0 || d.minutes != 0 || d.seconds != 0 || days < 1 ||
+                days > static_cast<long long>(kMaxDays))
+                refuse(source, line, "DURATION is not a number of whole days");
+            return static_cast<std::int32_t>(days);
+        }
+        return 1;
+    }
+
+    std::vector<std::int32_t> excludedDays(icalcomponent* event) const {
+        std::vector<std::int32_t> excluded;
+        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY);
+             p != nullptr; p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
+            excluded.push_back(dayOf(icalproperty_get_exdate(p), source, line));
+        return excluded;
+    }
+
+    std::vector<std::int32_t> occurrences(icalcomponent* event, const icaltimetype& first,
+                                          std::int32_t firstDay) {
+        icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+        if (rrule == nullptr) return {firstDay};
+        if (icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY) != nullptr)
+            refuse(source, line, "the event has more than one RRULE");
+        const icalrecurrencetype rule = icalproperty_get_rrule(rrule);
+        if (const char* reason = unreadableRule(rule)) refuse(source, line, reason);
+        const Iterator iterator(icalrecur_iterator_new(rule, first));
+        if (!iterator) refuse(source, line, "the RRULE cannot be expanded");
+        std::vector<std::int32_t> starts;
+        for (icaltimetype t = icalrecur_iterator_next(iterator.get());
+             !icaltime_is_null_time(t) && t.year <= kLastFileYear;
+             t = icalrecur_iterator_next(iterator.get())) {
+            if (starts.size() + days.size() >= kMaxDays) tooMany();
+            starts.push_back(dayOf(t, source, line));
+        }
+        return starts;
+    }
+
+    void add(std::int32_t day) {
+        if (days.size() >= kMaxDays) tooMany();
+        days.push_back(day);
+    }
+
+    [[noreturn]] void tooMany() const {
+        refuse(source, line, "the file gives more than " + std::to_string(kMaxDays) + " days");
+    }
+
+    std::string_view source;
+    std::vector<std::int32_t>& days;
+    std::size_t line = 0;
+};
+
+}  // namespace
+
+std::vector<std::int32_t> readICalendar(std::string_view text, std::string_view source) {
+    std::vector<ContentLine> lines = unfolded(text, source);
+    const LibicalSession session;
+    const Parsed parsed = parse(lines, source);
+    std::vector<icalcomponent*> events;
+    for (const Component& root : parsed.roots) {
+        if (icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT)
+            refuse(source, 0, "holds a component that is not a VCALENDAR");
+        collectEvents(root.get(), events);
+    }
+    // Every event began with a BEGIN:VEVENT line of its own.
+    if (events.size() != parsed.eventLines.size())
+        refuse(source, 0, "the events could not be matched to their lines");
+    std::vector<std::int32_t> days;
+    EventReader reader(source, days);
+    for (std::size_t i = 0; i < events.size(); ++i) reader.read(events[i], parsed.eventLines[i]);
+    return days;
+}
+
+}  // namespace kelvarn::files

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "tests/import/import_testing.h"
+
+using civil::Ymd;
+
+namespace {
+
+TEST(DateList, ReadsDatesCommentsBlankLinesAndLineEnds) {
+    const std::string text =
+        "\xEF\xBB\xBF# London extras\r\n"
+        "2023-05-08\r\n"
+        "\r\n"
+        "   2022-09-19   # the Queen's funeral\n"
+        "\t\n"
+        "1900-01-01\n"
+        "9999-12-31";  // no line end at the end
+    const kelvarn::HolidayCalendar calendar = calendarFromText(text, "extras.txt");
+    EXPECT_EQ(holidaysBetween(calendar, {2022, 1, 1}, {2023, 12, 31}),
+              (std::vector<Ymd>{{2022, 9, 19}, {2023, 5, 8}}));
+    EXPECT_TRUE(calendar.isHoliday(dateOf({1900, 1, 1})));
+    EXPECT_TRUE(calendar.isHoliday(dateOf({9999, 12, 31})));
+}
+
+TEST(DateList, EmptyTextAddsNothing) {
+    for (const char* text : {"", "\n\n", "# nothing yet\n"})
+        EXPECT_TRUE(holidaysBetween(calendarFromText(text), {1999, 1, 1}, {2001, 1, 1}).empty());
+}
+
+TEST(DateList, RefusedWholeNamingTheLine) {
+    const std::string expected =
+        ": expected a date as YYYY-MM-DD (or an iCalendar file beginning with BEGIN:VCALENDAR)";
+    // clang-format off
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"2023-05-08\nChristmas\n", "list.txt line 2" + expected},
+        {"2023-5-8\n", "list.txt line 1" + expected},
+        {"2023-05-08 2023-05-09\n", "list.txt line 1" + expected},
+        {"08.05.2023\n", "list.txt line 1" + expected},
+        {"2023-05-08x\n", "list.txt line 1" + expected},
+        {"+023-05-08\n", "list.txt line 1" + expected},
+        {std::string("2023-05-08\n\0\x01\x02", 14), "list.txt line 2" + expected},
+        {"2023-02-29\n", "list.txt line 1: no such day 2023-2-29"},
+        {"2023-13-01\n", "list.txt line 1: no such day 2023-13-1"},
+        {"2023-04-31\n", "list.txt line 1: no such day 2023-4-31"},
+        {"2023-01-00\n", "list.txt line 1: no such day 2023-1-0"},
+        {"2020-01-01\n1899-12-31\n", "list.txt line 2: the year 1899 is outside the years 1900 to 9999"},
+        {"0000-01-01\n", "list.txt line 1: the year 0 is outside the years 1900 to 9999"},
+        {"BEGIN:VEVENT\n", "list.txt line 1" + expected},
+    };
+    // clang-format on
+    for (const auto& c : cases) EXPECT_EQ(refusal(c.text, "list.txt"), c.message) << c.text;
+}
+
+TEST(DateList, LeapDays) {
+    const kelvarn::HolidayCalendar calendar = calendarFromText("2000-02-29\n2024-02-29\n");
+    EXPECT_TRUE(calendar.isHoliday(dateOf({2000, 2, 29})));
+    EXPECT_TRUE(calendar.isHoliday(dateOf({2024, 2, 29})));
+    EXPECT_EQ(refusal("1900-02-29\n", "list.txt"), "list.txt line 1: no such day 1900-2-29");
+}
+
+}  // namespace

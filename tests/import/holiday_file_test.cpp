@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/import/import_testing.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+void write(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+TEST(HolidayFile, ReadsBothFormatsFromFiles) {
+    const TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    write(dir.path() / "extra.txt", "2023-05-08\n");
+    write(dir.path() / "feed.ics",
+          "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VEVENT\r\nUID:a\r\n"
+          "DTSTAMP:20230101T000000Z\r\nDTSTART;VALUE=DATE:20220919\r\nEND:VEVENT\r\n"
+          "END:VCALENDAR\r\n");
+    kelvarn::HolidayCalendar calendar = kelvarn::businessCentreCalendar("USNY");
+    kelvarn::addHolidaysFromFile(calendar, dir.path() / "extra.txt");
+    kelvarn::addHolidaysFromFile(calendar, dir.path() / "feed.ics");
+    EXPECT_EQ(holidaysBetween(calendar, {2022, 9, 1}, {2022, 9, 30}),
+              (std::vector<civil::Ymd>{{2022, 9, 5}, {2022, 9, 19}}));
+    EXPECT_TRUE(calendar.isHoliday(dateOf({2023, 5, 8})));
+}
+
+TEST(HolidayFile, RefusalNamesTheFile) {
+    const TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::filesystem::path bad = dir.path() / "bad.txt";
+    write(bad, "2023-05-08\n2023-05-32\n");
+    kelvarn::HolidayCalendar calendar;
+    EXPECT_EQ(thrownText([&] { kelvarn::addHolidaysFromFile(calendar, bad); }),
+              bad.string() + " line 2: no such day 2023-5-32");
+    EXPECT_FALSE(calendar.isHoliday(dateOf({2023, 5, 8})));
+
+    const std::filesystem::path missing = dir.path() / "missing.ics";
+    EXPECT_EQ(thrownText([&] { kelvarn::addHolidaysFromFile(calendar, missing); }),
+              missing.string() + ": cannot be read: No such file or directory");
+    EXPECT_EQ(thrownText([&] {
+                  kelvarn::addHolidaysFromFile(calendar, dir.path());
+              }).rfind(dir.path().string() + ": cannot be read", 0),
+              0u);
+}
+
+}  // namespace
