@@ -53,10 +53,30 @@ const Centre& centreOf(std::string_view code, std::string_view codes) {
            kUnknownCentre);
 }
 
+// The centres a list names, each once, in the order of the list; every code is checked.
+std::vector<const Centre*> centresOf(std::string_view codes) {
+    std::vector<const Centre*> chosen;
+    for (std::size_t start = 0;;) {
+        const std::size_t plus = codes.find('+', start);
+        const Centre* centre = &centreOf(codes.substr(start, plus - start), codes);
+        if (std::find(chosen.begin(), chosen.end(), centre) == chosen.end())
+            chosen.push_back(centre);
+        if (plus == std::string_view::npos) break;
+        start = plus + 1;
+    }
+    return chosen;
+}
+
 }  // namespace
 
 std::span<const BusinessCentre> businessCentres() {
     return kDescribed;
+}
+
+std::vector<BusinessCentre> businessCentresOf(std::string_view codes) {
+    std::vector<BusinessCentre> named;
+    for (const Centre* centre : centresOf(codes)) named.push_back(centre->described);
+    return named;
 }
 
 HolidayCalendar businessCentreCalendar(std::string_view codes) {
@@ -66,13 +86,7 @@ HolidayCalendar businessCentreCalendar(std::string_view codes) {
 HolidayCalendar businessCentreCalendar(std::string_view codes, std::int32_t firstYear,
                                        std::int32_t lastYear) {
     // Every code is checked before any work, so that a bad list costs nothing.
-    std::vector<const Centre*> chosen;
-    for (std::size_t start = 0;;) {
-        const std::size_t plus = codes.find('+', start);
-        chosen.push_back(&centreOf(codes.substr(start, plus - start), codes));
-        if (plus == std::string_view::npos) break;
-        start = plus + 1;
-    }
+    const std::vector<const Centre*> chosen = centresOf(codes);
     firstYear = std::max(firstYear, kFirstCentreYear);
     lastYear = std::min(lastYear, kLastCentreYear);
     HolidayCalendar calendar;

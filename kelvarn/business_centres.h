@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "kelvarn/holiday_calendar.h"
 
@@ -22,6 +23,11 @@ std::span<const BusinessCentre> businessCentres();
 // centre has no holidays, only weekends.
 constexpr std::int32_t kFirstCentreYear = 1970;
 constexpr std::int32_t kLastCentreYear = 9999;
+
+// The centres a list such as "gblo+USNY" names, each once, in the order of the list. Codes are
+// matched without regard to case; an unknown code, an empty list or an empty element throws
+// KVException with a message naming it.
+std::vector<BusinessCentre> businessCentresOf(std::string_view codes);
 
 // The holidays of a list of centres joined by '+', such as "GBLO+USNY": a day is a holiday when
 // it is one in any of them, as an FpML list of business centres means. Codes are matched

@@ -52,8 +52,17 @@ TEST(JointCalendar, RefusesUnknownAndEmptyCodesNamingThem) {
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "Unknown business centre code \"ABCDEFGHIJKLMNOPQRSTUVWX...\""},
     };
     // clang-format on
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(thrownText([&] { businessCentreCalendar(c.codes); }), c.message) << c.codes;
+        EXPECT_EQ(thrownText([&] { kelvarn::businessCentresOf(c.codes); }), c.message) << c.codes;
+    }
+}
+
+TEST(JointCalendar, NamesItsCentresOnceInTheListsOrderAndSpelling) {
+    std::vector<std::string> named;
+    for (const kelvarn::BusinessCentre& c : kelvarn::businessCentresOf("usny+Gblo+USNY+chzu"))
+        named.emplace_back(c.code);
+    EXPECT_EQ(named, (std::vector<std::string>{"USNY", "GBLO", "CHZU"}));
 }
 
 // The message outlives the exception it came with and every later one.

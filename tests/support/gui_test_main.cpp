@@ -1,6 +1,6 @@
 // Test entry point for everything that needs the application object: the offscreen platform
-// unless another is asked for, British English, one application for the whole run, error boxes
-// recorded.
+// unless another is asked for, British English, a configuration folder of its own, one
+// application for the whole run, error boxes recorded.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
                                                      QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     }
+    // The windows remember choices in the user's configuration folder: never the real one.
+    QTemporaryDir configDir;
+    qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
     gui::TApplication application(argc, argv);
     setUpApplication(application);
     application.SetErrorPresenter([](const std::string& title, const std::string& text) {
