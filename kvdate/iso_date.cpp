@@ -36,7 +36,10 @@ std::int32_t digitsAt(std::string_view text, std::size_t first, std::size_t coun
 }
 
 std::string quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string result = "'";
+    result += text;
+    result += '\'';
+    return result;
 }
 
 void appendPadded(std::string& out, std::int32_t value, int width) {

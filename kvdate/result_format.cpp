@@ -15,8 +15,8 @@ namespace {
 const rtl::TFormatSettings& plainNumbers() {
     static const rtl::TFormatSettings settings = [] {
         rtl::TFormatSettings s = rtl::DefaultFormatSettings();
-        s.DecimalSeparator = ".";
-        s.ThousandSeparator = "";
+        s.DecimalSeparator.assign(1, '.');
+        s.ThousandSeparator.clear();
         return s;
     }();
     return settings;
