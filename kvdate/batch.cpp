@@ -106,9 +106,6 @@ std::array<std::string, 4> calculateLine(const CsvRecord& record, const ColumnPl
 }  // namespace
 
 BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& options) {
-    // The option's calendar is checked first, so that a wrong one stops the run at once.
-    loadCalendar(options.calendar, options.holidayFiles);
-
     CsvReader reader(in);
     CsvRecord record;
     if (!reader.next(record)) throw InputError("no header line on standard input");

@@ -23,8 +23,8 @@ enum class BatchOutcome {
 // error added (see README, "Command line"). The header names the columns, without regard to
 // case: start and tenor are needed; convention, basis and calendar are optional; any other
 // column is passed through. A line that fails keeps its place with empty results and the
-// reason in `error`. Throws InputError, before anything is written, for a header it cannot use
-// or a calendar option that cannot be had.
+// reason in `error`, as does every line when the options' calendar cannot be had. Throws
+// InputError, before anything is written, for a header it cannot use.
 BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& options);
 
 }  // namespace kvdate

@@ -73,6 +73,17 @@ auto readArgument(const char* argument, const std::string& text, Parse parse) {
     }
 }
 
+// The calendar of the centres and the files; an error names the centres' argument or
+// --holidays. The centres are checked alone first, so that the error says which was wrong.
+kelvarn::HolidayCalendar readCalendar(const char* centresArgument, const std::string& centres,
+                                      const std::vector<std::string>& files) {
+    readArgument(centresArgument, centres,
+                 [](const std::string& text) { return loadCalendar(text, {}); });
+    if (files.empty()) return loadCalendar(centres, files);
+    return readArgument("--holidays", centres,
+                        [&](const std::string& text) { return loadCalendar(text, files); });
+}
+
 void addHolidayFiles(CLI::App& command, std::vector<std::string>& files) {
     command.add_option("--holidays", files, "a file of holidays; may be given more than once")
         ->type_name("FILE")
@@ -113,7 +124,8 @@ struct EndCommand {
         terms.convention = readArgument("--convention", convention, conventionFromName);
         terms.basis = readArgument("--basis", basis, basisFromName);
         terms.frequency = readArgument("--frequency", frequency, frequencyFromText);
-        const kelvarn::HolidayCalendar holidays = loadCalendar(calendar, holidayFiles);
+        const kelvarn::HolidayCalendar holidays =
+            readCalendar("--calendar", calendar, holidayFiles);
         const DealResult result = calculateDeal(terms, holidays);
         return (json ? jsonObject(terms.start, result) : tabLine(result)) + '\n';
     }
@@ -139,7 +151,7 @@ struct HolidaysCommand {
         kelvarn::KVDate day = readArgument("FROM", from, parseIsoDate);
         const kelvarn::KVDate last = readArgument("TO", to, parseIsoDate);
         if (day.serial > last.serial) throw InputError("FROM " + from + " is after TO " + to);
-        const kelvarn::HolidayCalendar holidays = loadCalendar(centres, holidayFiles);
+        const kelvarn::HolidayCalendar holidays = readCalendar("CENTRES", centres, holidayFiles);
         std::string lines;
         for (;;) {
             constexpr std::int32_t kSaturday = 2;
@@ -199,6 +211,7 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
 
     try {
         if (app.got_subcommand("batch")) {
+            readCalendar("--calendar", batch.options.calendar, batch.options.holidayFiles);
             const BatchOutcome outcome = runBatch(in, out, batch.options);
             return outcome == BatchOutcome::AllLinesDone ? 0 : kExitCalculationFailed;
         }

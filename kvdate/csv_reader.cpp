@@ -4,7 +4,8 @@ namespace kvdate {
 
 namespace {
 
-// Builds one record field by field, dropping the characters of a record that grew too long.
+// Builds one record field by field. A record that grows past the limits is read to its end
+// but keeps no text and a single field, so that memory stays bounded.
 class RecordBuilder {
 public:
     explicit RecordBuilder(CsvRecord& record) : record_(record) {
@@ -14,25 +15,26 @@ public:
 
     void add(char c) {
         if (++bytes_ > CsvReader::kMaxRecordBytes) {
-            note("line longer than " + std::to_string(CsvReader::kMaxRecordBytes) + " bytes");
-            return;
+            overflow_ = "line longer than " + std::to_string(CsvReader::kMaxRecordBytes) + " bytes";
         }
-        current().push_back(c);
+        if (overflow_.empty()) current().push_back(c);
     }
     void endField() {
-        ++count_;
-        ++bytes_;
+        if (++count_ >= CsvReader::kMaxFields && overflow_.empty()) {
+            overflow_ = "more than " + std::to_string(CsvReader::kMaxFields) + " fields";
+        }
     }
-    void note(const std::string& problem) {
+    void note(const char* problem) {
         if (record_.problem.empty()) record_.problem = problem;
     }
-    // Keeps the fields read; a record cut short by its length keeps none of its text.
     void finish() {
-        ++count_;
-        record_.fields.resize(count_);
-        if (bytes_ > CsvReader::kMaxRecordBytes) {
-            for (std::string& field : record_.fields) field.clear();
+        if (overflow_.empty()) {
+            record_.fields.resize(count_ + 1);
+            return;
         }
+        record_.fields.resize(1);
+        record_.fields.front().clear();
+        record_.problem = overflow_;
     }
 
 private:
@@ -44,6 +46,7 @@ private:
     CsvRecord& record_;
     std::size_t count_ = 0;
     std::size_t bytes_ = 0;
+    std::string overflow_;
 };
 
 }  // namespace

@@ -17,7 +17,8 @@ struct CsvRecord {
 // Reads RFC 4180 CSV one record at a time: fields separated by commas, records ended by CRLF or
 // LF, fields in double quotes holding commas, line breaks and doubled quotes. Memory stays
 // flat however long the input: the reader holds one buffer of input and one record, and a
-// record longer than kMaxRecordBytes is read to its end but not kept.
+// record longer than kMaxRecordBytes or with more than kMaxFields fields is read to its end
+// but kept as one empty field with the problem noted.
 //
 // Lenient where a line can still be read: a bare CR is data, and a quote inside an unquoted
 // field or text after a closing quote is kept as data with a problem noted. Lines with no
@@ -25,6 +26,7 @@ struct CsvRecord {
 class CsvReader {
 public:
     static constexpr std::size_t kMaxRecordBytes = 1 << 20;
+    static constexpr std::size_t kMaxFields = 1 << 12;
 
     explicit CsvReader(std::istream& in) : in_(in) {}
 

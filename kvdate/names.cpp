@@ -57,8 +57,10 @@ kelvarn::Tenor tenorFromName(std::string_view name) {
         const auto tenor = static_cast<kelvarn::Tenor>(code);
         if (equalIgnoringCase(name, kelvarn::tenorName(tenor))) return tenor;
     }
-    throw InputError("unknown tenor '" + std::string(name) +
-                     "' (one of 1D, 1W, 1M, 3M, 6M, 9M, 1Y to 30Y, F1 to F12, FRA1 to FRA12)");
+    throw InputError(
+        "unknown tenor '" + std::string(name) +
+        "' (one of 1D, 1W, 1M, 3M, 6M, 9M, 1Y, 2Y, 3Y, 4Y, 5Y, 7Y, 10Y, 15Y, 20Y, 30Y, "
+        "F1 to F12, FRA1 to FRA12)");
 }
 
 std::uint8_t conventionFromName(std::string_view name) {

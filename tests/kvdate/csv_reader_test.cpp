@@ -90,9 +90,20 @@ TEST(CsvReaderTest, ARecordTooLongIsReadToItsEndButNotKept) {
     const std::vector<kvdate::CsvRecord> records = readAll("a," + huge + ",b\nnext,line\n");
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].problem, "line longer than 1048576 bytes");
-    EXPECT_EQ(records[0].fields, (Fields{"", "", ""}));
+    EXPECT_EQ(records[0].fields, Fields{""});
     EXPECT_EQ(records[1].fields, (Fields{"next", "line"}));
     EXPECT_EQ(records[1].problem, "");
+}
+
+TEST(CsvReaderTest, FieldsUpToTheLimitAreKeptOneMoreIsNot) {
+    const std::string full(kvdate::CsvReader::kMaxFields - 1, ',');
+    const std::vector<kvdate::CsvRecord> records = readAll(full + "\n" + full + ",\nz\n");
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].fields.size(), kvdate::CsvReader::kMaxFields);
+    EXPECT_EQ(records[0].problem, "");
+    EXPECT_EQ(records[1].problem, "more than 4096 fields");
+    EXPECT_EQ(records[1].fields, Fields{""});
+    EXPECT_EQ(records[2].fields, Fields{"z"});
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ struct ErrorCase {
     std::string message;  // the first line of standard error
 };
 
-const std::string kTenors = "(one of 1D, 1W, 1M, 3M, 6M, 9M, 1Y to 30Y, F1 to F12, FRA1 to FRA12)";
+const std::string kTenors =
+    "(one of 1D, 1W, 1M, 3M, 6M, 9M, 1Y, 2Y, 3Y, 4Y, 5Y, 7Y, 10Y, 15Y, 20Y, 30Y, F1 to F12, FRA1 "
+    "to FRA12)";
 
 // clang-format off
 const ErrorCase kErrors[] = {
@@ -48,16 +50,16 @@ const ErrorCase kErrors[] = {
     {{"end", "+023-06-30", "3M"},                        2, "kvdate: START: '+023-06-30' is not a date in the form YYYY-MM-DD"},
     {{"end", "20230630", "3M"},                          2, "kvdate: START: '20230630' is not a date in the form YYYY-MM-DD"},
     {{"end", "12023-06-30", "3M"},                       2, "kvdate: START: '12023-06-30' is not a date in the form YYYY-MM-DD"},
-    {{"end", "2023-06-30", "3M", "--calendar", "GBLO"},  2, "kvdate: unknown centre 'GBLO' (known: none)"},
-    {{"end", "2023-06-30", "3M", "--calendar", "+"},     2, "kvdate: empty centre code in '+'"},
-    {{"end", "2023-06-30", "3M", "--holidays", "h.txt"}, 2, "kvdate: can't load file 'h.txt'"},
+    {{"end", "2023-06-30", "3M", "--calendar", "GBLO"},  2, "kvdate: --calendar: unknown centre 'GBLO' (known: none)"},
+    {{"end", "2023-06-30", "3M", "--calendar", "+"},     2, "kvdate: --calendar: empty centre code in '+'"},
+    {{"end", "2023-06-30", "3M", "--holidays", "h.txt"}, 2, "kvdate: --holidays: can't load file 'h.txt'"},
     {{"holidays", "none", "2023-12-31", "2023-01-01"},   2, "kvdate: FROM 2023-12-31 is after TO 2023-01-01"},
     {{"holidays", "none", "2023-01-01", "2023-12-32"},   2, "kvdate: TO: '2023-12-32': December 2023 has 31 days"},
     {{"holidays", "none", "2023-1-01", "2023-12-31"},    2, "kvdate: FROM: '2023-1-01' is not a date in the form YYYY-MM-DD"},
-    {{"holidays", "USNY", "2023-01-01", "2023-12-31"},   2, "kvdate: unknown centre 'USNY' (known: none)"},
+    {{"holidays", "USNY", "2023-01-01", "2023-12-31"},   2, "kvdate: CENTRES: unknown centre 'USNY' (known: none)"},
     {{"holidays", "none", "2023-01-01"},                 2, "kvdate: TO is required"},
-    {{"batch", "--calendar", "XX"},                      2, "kvdate: unknown centre 'XX' (known: none)"},
-    {{"batch", "--holidays", "h.ics"},                   2, "kvdate: can't load file 'h.ics'"},
+    {{"batch", "--calendar", "XX"},                      2, "kvdate: --calendar: unknown centre 'XX' (known: none)"},
+    {{"batch", "--holidays", "h.ics"},                   2, "kvdate: --holidays: can't load file 'h.ics'"},
     {{"batch", "deals.csv"},                             2, "kvdate: The following argument was not expected: deals.csv"},
     // The library refuses the calculation: status 1.
     {{"end", "9999-12-31", "1D", "--convention", "F"},   1, "kvdate: the end date falls after 31 December 9999"},
