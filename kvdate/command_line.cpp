@@ -31,8 +31,9 @@ Examples:
 
 constexpr const char* kEndFooter =
     R"(Prints the end date, the days and the year fraction (six decimals), separated by tabs;
-with --json one object with start, end, days and years. The start date is moved by the
-tenor, then adjusted once by the convention against the calendar.
+with --json one object with start, end, days and years. The start date, taken as given even
+on a weekend, is moved by the tenor, then adjusted once by the convention against the
+calendar.
 
 TENOR: 1D 1W 1M 3M 6M 9M 1Y 2Y 3Y 4Y 5Y 7Y 10Y 15Y 20Y 30Y F1..F12 FRA1..FRA12.
 Names of tenors, conventions, bases and centres are matched without regard to case.
@@ -103,13 +104,21 @@ struct EndCommand {
     void addTo(CLI::App& app) {
         CLI::App* command =
             app.add_subcommand("end", "The end date, days and year fraction of one deal");
-        command->add_option("START", start, "start date, YYYY-MM-DD")->required();
-        command->add_option("TENOR", tenor, "tenor, such as 3M, 1Y, F4, FRA6")->required();
-        command->add_option("--convention", convention, "MF, F, P or IMM")->capture_default_str();
+        command->add_option("START", start, "start date, YYYY-MM-DD")
+            ->type_name("DATE")
+            ->required();
+        command->add_option("TENOR", tenor, "tenor, such as 3M, 1Y, F4, FRA6")
+            ->type_name("NAME")
+            ->required();
+        command->add_option("--convention", convention, "MF, F, P or IMM")
+            ->type_name("NAME")
+            ->capture_default_str();
         command
             ->add_option("--basis", basis, "ACT/365, ACT/360, 30/360, 30E/360, 30E+/360 or ACT/ACT")
+            ->type_name("NAME")
             ->capture_default_str();
         command->add_option("--frequency", frequency, "coupons a year under ACT/ACT: 1, 2 or 4")
+            ->type_name("N")
             ->capture_default_str();
         command->add_option("--calendar", calendar, "business centres joined by +, or none")
             ->type_name("CENTRES");
@@ -140,9 +149,10 @@ struct HolidaysCommand {
     void addTo(CLI::App& app) {
         CLI::App* command = app.add_subcommand("holidays", "The weekday holidays of a calendar");
         command->add_option("CENTRES", centres, "business centres joined by +, or none")
+            ->type_name("CENTRES")
             ->required();
-        command->add_option("FROM", from, "first date, YYYY-MM-DD")->required();
-        command->add_option("TO", to, "last date, YYYY-MM-DD")->required();
+        command->add_option("FROM", from, "first date, YYYY-MM-DD")->type_name("DATE")->required();
+        command->add_option("TO", to, "last date, YYYY-MM-DD")->type_name("DATE")->required();
         addHolidayFiles(*command, holidayFiles);
         command->footer(kHolidaysFooter);
     }
