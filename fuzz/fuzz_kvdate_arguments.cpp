@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kvdate/command_line.h"
@@ -18,9 +19,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> args;
     std::size_t start = 0;
+    bool fileNext = false;
     for (std::size_t nul = text.find('\0'); start <= text.size() && args.size() < 64;
          nul = text.find('\0', start)) {
-        args.push_back(text.substr(start, nul == std::string::npos ? nul : nul - start));
+        std::string arg = text.substr(start, nul == std::string::npos ? nul : nul - start);
+        // The fuzzer must not open files of its own choosing (a named pipe or /dev/zero would
+        // hang it), so --holidays and its file name are left out.
+        if (fileNext || arg.starts_with("--holidays")) {
+            fileNext = arg == "--holidays";
+        } else {
+            args.push_back(std::move(arg));
+        }
         if (nul == std::string::npos) break;
         start = nul + 1;
     }
