@@ -47,36 +47,48 @@ ColumnPlaces readHeader(const CsvRecord& header) {
     return places;
 }
 
-// Calendars by their centres, each loaded once, or the reason it cannot be had. The cache is
-// emptied when it grows large, so that a file of many different centre texts keeps memory flat.
+// Calendars by their centres, each loaded once, or the reason it cannot be had. Memory stays
+// flat whatever the centre texts: the cache is emptied when it grows large, and long texts
+// (never a real list of centres) are not kept.
 class CalendarCache {
 public:
     explicit CalendarCache(const BatchOptions& options) : options_(options) {}
 
     const kelvarn::HolidayCalendar& get(std::string_view centres) {
         constexpr std::size_t kMaxEntries = 64;
+        constexpr std::size_t kMaxKeptText = 64;
         const std::string key = upperAscii(centres);
+        if (key.size() > kMaxKeptText) {
+            uncached_ = load(key);
+            return calendarOf(uncached_);
+        }
         auto found = entries_.find(key);
         if (found == entries_.end()) {
             if (entries_.size() >= kMaxEntries) entries_.clear();
-            Entry entry;
-            try {
-                entry = loadCalendar(key, options_.holidayFiles);
-            } catch (const InputError& e) {
-                entry = std::string(e.what());
-            }
-            found = entries_.emplace(key, std::move(entry)).first;
+            found = entries_.emplace(key, load(key)).first;
         }
-        if (const auto* problem = std::get_if<std::string>(&found->second)) {
-            throw InputError(*problem);
-        }
-        return std::get<kelvarn::HolidayCalendar>(found->second);
+        return calendarOf(found->second);
     }
 
 private:
     using Entry = std::variant<kelvarn::HolidayCalendar, std::string>;
+
+    Entry load(const std::string& centres) const {
+        try {
+            return loadCalendar(centres, options_.holidayFiles);
+        } catch (const InputError& e) {
+            return std::string(e.what());
+        }
+    }
+
+    static const kelvarn::HolidayCalendar& calendarOf(const Entry& entry) {
+        if (const auto* problem = std::get_if<std::string>(&entry)) throw InputError(*problem);
+        return std::get<kelvarn::HolidayCalendar>(entry);
+    }
+
     const BatchOptions& options_;
     std::map<std::string, Entry, std::less<>> entries_;
+    Entry uncached_;
 };
 
 // The results of one line: end, days, years and error.
