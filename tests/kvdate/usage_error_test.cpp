@@ -30,6 +30,7 @@ const ErrorCase kErrors[] = {
     {{"end", "2023-06-30", "3M", "--foo"},               2, "kvdate: The following argument was not expected: --foo"},
     {{"end", "2023-06-30", "3M", "extra"},               2, "kvdate: The following argument was not expected: extra"},
     {{"end", "2023-06-30", "3M", "--basis"},             2, "kvdate: --basis: 1 required NAME missing"},
+    {{"end", "2023-06-30", "3M", "--basis", "ACT/360", "--basis", "ACT/365"}, 2, "kvdate: --basis: At Most 1 required but received 2"},
     {{"end", "2023-06-30", "4M"},                        2, "kvdate: TENOR: unknown tenor '4M' " + kTenors},
     {{"end", "2023-06-30", ""},                          2, "kvdate: TENOR: unknown tenor '' " + kTenors},
     {{"end", "2023-06-30", "3M", "--convention", "MFX"}, 2, "kvdate: --convention: unknown convention 'MFX' (one of MF, F, P, IMM)"},
