@@ -78,9 +78,9 @@ auto readArgument(const char* argument, const std::string& text, Parse parse) {
 // --holidays. The centres are checked alone first, so that the error says which was wrong.
 kelvarn::HolidayCalendar readCalendar(const char* centresArgument, const std::string& centres,
                                       const std::vector<std::string>& files) {
-    readArgument(centresArgument, centres,
-                 [](const std::string& text) { return loadCalendar(text, {}); });
-    if (files.empty()) return loadCalendar(centres, files);
+    kelvarn::HolidayCalendar calendar = readArgument(
+        centresArgument, centres, [](const std::string& text) { return loadCalendar(text, {}); });
+    if (files.empty()) return calendar;
     return readArgument("--holidays", centres,
                         [&](const std::string& text) { return loadCalendar(text, files); });
 }
