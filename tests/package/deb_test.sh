@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian packages from the build directory and inspects them: control fields, the
 # files each one holds, the desktop entry (desktop-file-validate), the icons' sizes, and that
-# every shared library the program needs resolves on this system.
+# every shared library the programs need resolves on this system, and the installed kvdate
+# computes a deal.
 # Usage: deb_test.sh CPACK BUILD-DIR VERSION
 set -euo pipefail
 
@@ -53,6 +54,7 @@ has() {
     grep -qxE "$2" <<<"$1" || fail "no $2 in the package"
 }
 has "$app_paths" './usr/bin/kvdatecalc'
+has "$app_paths" './usr/bin/kvdate'
 has "$app_paths" './usr/share/applications/kvdatecalc.desktop'
 sizes=(16 48 64 128 256)
 for size in "${sizes[@]}"; do
@@ -81,7 +83,12 @@ for size in "${sizes[@]}"; do
     info=$(file "$root/usr/share/icons/hicolor/${size}x${size}/apps/kvdatecalc.png")
     [[ $info == *"PNG image data, $size x $size,"* ]] || fail "not a $size x $size icon: $info"
 done
-if ldd "$root/usr/bin/kvdatecalc" | grep -F 'not found'; then
-    fail "the program needs shared libraries that are not found"
-fi
+for program in kvdatecalc kvdate; do
+    if ldd "$root/usr/bin/$program" | grep -F 'not found'; then
+        fail "$program needs shared libraries that are not found"
+    fi
+done
+deal=$("$root/usr/bin/kvdate" end 2023-06-30 3M --basis ACT/360) ||
+    fail "the installed kvdate failed"
+[[ $deal == $'2023-09-29\t91\t0.252778' ]] || fail "the installed kvdate computed: $deal"
 echo "Debian packages test passed"

@@ -1,0 +1,37 @@
+// `kvdate batch` on any bytes as standard input. Properties: only InputError (a header it
+// cannot use) leaves runBatch; the output reads back as CSV with no problem, every record as
+// wide as the header plus the four added columns; a line has an end date exactly when its
+// error is empty.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "kvdate/batch.h"
+#include "kvdate/csv_reader.h"
+#include "kvdate/input_error.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    std::ostringstream out;
+    try {
+        kvdate::runBatch(in, out, {});
+    } catch (const kvdate::InputError&) {
+        if (!out.str().empty()) std::abort();  // refused before anything is written
+        return 0;
+    }
+
+    std::istringstream written(out.str());
+    kvdate::CsvReader reader(written);
+    kvdate::CsvRecord record;
+    if (!reader.next(record) || !record.problem.empty() || record.fields.size() < 6) std::abort();
+    const std::size_t width = record.fields.size();
+    while (reader.next(record)) {
+        if (!record.problem.empty() || record.fields.size() != width) std::abort();
+        const bool failed = !record.fields[width - 1].empty();
+        if (failed == !record.fields[width - 4].empty()) std::abort();
+    }
+    return 0;
+}

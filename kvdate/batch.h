@@ -1,0 +1,30 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kvdate {
+
+// The options of `kvdate batch`: the calendar of lines without a calendar column (or with an
+// empty one), and holiday files for every line.
+struct BatchOptions {
+    std::string calendar;
+    std::vector<std::string> holidayFiles;
+};
+
+enum class BatchOutcome {
+    AllLinesDone,
+    SomeLinesFailed,
+};
+
+// Reads deals as CSV from `in` and writes them to `out` with the columns end, days, years and
+// error added (see README, "Command line"). The header names the columns, without regard to
+// case: start and tenor are needed; convention, basis and calendar are optional; any other
+// column is passed through. A line that fails keeps its place with empty results and the
+// reason in `error`, as does every line when the options' calendar cannot be had. Throws
+// InputError, before anything is written, for a header it cannot use.
+BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& options);
+
+}  // namespace kvdate

@@ -1,0 +1,248 @@
+#include "kvdate/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "kelvarn/business_centres.h"
+#include "kelvarn/holiday_calendar.h"
+#include "kv_build_info.h"
+#include "kvdate/batch.h"
+#include "kvdate/calendar_source.h"
+#include "kvdate/deal.h"
+#include "kvdate/input_error.h"
+#include "kvdate/iso_date.h"
+#include "kvdate/names.h"
+#include "kvdate/result_format.h"
+
+namespace kvdate {
+
+namespace {
+
+constexpr const char* kProgramFooter =
+    R"(Exit status: 0 success; 1 the calculation failed (for batch: some line failed);
+2 usage error. Messages go to standard error; nothing goes to standard output on failure.
+
+Examples:
+  kvdate end 2023-06-30 3M                       2023-09-29	91	0.249315
+  kvdate end 2023-06-30 3M --basis act/360 --json
+  kvdate batch < deals.csv > results.csv
+  kvdate holidays none 2024-01-01 2024-12-31 --holidays holidays.txt)";
+
+constexpr const char* kEndFooter =
+    R"(Prints the end date, the days and the year fraction (six decimals), separated by tabs;
+with --json one object with start, end, days and years. The start date, taken as given even
+on a weekend, is moved by the tenor, then adjusted once by the convention against the
+calendar.
+
+TENOR: 1D 1W 1M 3M 6M 9M 1Y 2Y 3Y 4Y 5Y 7Y 10Y 15Y 20Y 30Y F1..F12 FRA1..FRA12.
+Names of tenors, conventions, bases and centres are matched without regard to case.
+
+Examples:
+  kvdate end 2023-06-30 3M --basis ACT/360       2023-09-29	91	0.252778
+  kvdate end 2023-06-30 1Y --convention F --basis ACT/ACT --frequency 2
+  kvdate end 2023-06-30 3M --json)";
+
+constexpr const char* kBatchFooter =
+    R"(Reads CSV (RFC 4180) on standard input. The header names the columns, without regard to
+case: start and tenor are needed; convention, basis and calendar are optional (defaults MF,
+ACT/365 and the --calendar option, also for an empty field); other columns are passed
+through. Writes CSV with the input's columns, then end, days, years and error. A line that
+fails keeps its place with empty results and the reason in error; the exit status is then 1.
+
+Example:
+  printf 'start,tenor,basis\n2023-06-30,3M,ACT/360\n' | kvdate batch
+  start,tenor,basis,end,days,years,error
+  2023-06-30,3M,ACT/360,2023-09-29,91,0.252778,)";
+
+constexpr const char* kHolidaysFooter =
+    R"(Lists every holiday from FROM to TO inclusive that falls on a Monday to Friday,
+ascending, one YYYY-MM-DD date per line. CENTRES may be none, for the files' holidays only.
+
+Example:
+  kvdate holidays none 2024-01-01 2024-12-31 --holidays holidays.txt)";
+
+constexpr const char* kSeeHelp = "Run 'kvdate --help' for usage.\n";
+
+// "business centres joined by +, or none: EUTA TARGET (euro), GBLO London, ..."
+std::string centresHelp() {
+    std::string text = "business centres joined by +, or none:";
+    for (const kelvarn::BusinessCentre& centre : kelvarn::businessCentres()) {
+        text += std::string(text.back() == ':' ? " " : ", ") + std::string(centre.code) + ' ' +
+                std::string(centre.name);
+    }
+    return text;
+}
+
+// Reads an argument's text with `parse`; an error names the argument.
+template <class Parse>
+auto readArgument(const char* argument, const std::string& text, Parse parse) {
+    try {
+        return parse(text);
+    } catch (const InputError& e) {
+        throw InputError(std::string(argument) + ": " + e.what());
+    }
+}
+
+// The calendar of the centres and the files; an error names the centres' argument or
+// --holidays, whichever was wrong.
+kelvarn::HolidayCalendar readCalendar(const char* centresArgument, const std::string& centres,
+                                      const std::vector<std::string>& files) {
+    kelvarn::HolidayCalendar calendar = readArgument(
+        centresArgument, centres, [](const std::string& text) { return centreCalendar(text); });
+    readArgument("--holidays", centres, [&](const std::string&) {
+        addHolidayFiles(calendar, files);
+        return 0;
+    });
+    return calendar;
+}
+
+void addHolidaysOption(CLI::App& command, std::vector<std::string>& files) {
+    command.add_option("--holidays", files, "a file of holidays; may be given more than once")
+        ->type_name("FILE")
+        ->allow_extra_args(false);
+}
+
+struct EndCommand {
+    std::string start;
+    std::string tenor;
+    std::string convention = "MF";
+    std::string basis = "ACT/365";
+    std::string frequency = "1";
+    std::string calendar;
+    std::vector<std::string> holidayFiles;
+    bool json = false;
+
+    void addTo(CLI::App& app) {
+        CLI::App* command =
+            app.add_subcommand("end", "The end date, days and year fraction of one deal");
+        command->add_option("START", start, "start date, YYYY-MM-DD")
+            ->type_name("DATE")
+            ->required();
+        command->add_option("TENOR", tenor, "tenor, such as 3M, 1Y, F4, FRA6")
+            ->type_name("NAME")
+            ->required();
+        command->add_option("--convention", convention, "MF, F, P or IMM")
+            ->type_name("NAME")
+            ->capture_default_str();
+        command
+            ->add_option("--basis", basis, "ACT/365, ACT/360, 30/360, 30E/360, 30E+/360 or ACT/ACT")
+            ->type_name("NAME")
+            ->capture_default_str();
+        command->add_option("--frequency", frequency, "coupons a year under ACT/ACT: 1, 2 or 4")
+            ->type_name("N")
+            ->capture_default_str();
+        command->add_option("--calendar", calendar, centresHelp())->type_name("CENTRES");
+        addHolidaysOption(*command, holidayFiles);
+        command->add_flag("--json", json, "one JSON object instead of the tab-separated line");
+        command->footer(kEndFooter);
+    }
+
+    std::string run() const {
+        DealTerms terms{readArgument("START", start, parseIsoDate)};
+        terms.tenor = readArgument("TENOR", tenor, tenorFromName);
+        terms.convention = readArgument("--convention", convention, conventionFromName);
+        terms.basis = readArgument("--basis", basis, basisFromName);
+        terms.frequency = readArgument("--frequency", frequency, frequencyFromText);
+        const kelvarn::HolidayCalendar holidays =
+            readCalendar("--calendar", calendar, holidayFiles);
+        const DealResult result = calculateDeal(terms, holidays);
+        return (json ? jsonObject(terms.start, result) : tabLine(result)) + '\n';
+    }
+};
+
+struct HolidaysCommand {
+    std::string centres;
+    std::string from;
+    std::string to;
+    std::vector<std::string> holidayFiles;
+
+    void addTo(CLI::App& app) {
+        CLI::App* command = app.add_subcommand("holidays", "The weekday holidays of a calendar");
+        command->add_option("CENTRES", centres, centresHelp())->type_name("CENTRES")->required();
+        command->add_option("FROM", from, "first date, YYYY-MM-DD")->type_name("DATE")->required();
+        command->add_option("TO", to, "last date, YYYY-MM-DD")->type_name("DATE")->required();
+        addHolidaysOption(*command, holidayFiles);
+        command->footer(kHolidaysFooter);
+    }
+
+    std::string run() const {
+        kelvarn::KVDate day = readArgument("FROM", from, parseIsoDate);
+        const kelvarn::KVDate last = readArgument("TO", to, parseIsoDate);
+        if (day.serial > last.serial) throw InputError("FROM " + from + " is after TO " + to);
+        const kelvarn::HolidayCalendar holidays = readCalendar("CENTRES", centres, holidayFiles);
+        std::string lines;
+        for (;;) {
+            constexpr std::int32_t kSaturday = 2;
+            constexpr std::int32_t kSunday = 3;
+            const bool weekend = day.weekday() == kSaturday || day.weekday() == kSunday;
+            if (!weekend && holidays.isHoliday(day)) lines += formatIsoDate(day) + '\n';
+            if (day.serial == last.serial) return lines;
+            day.addDays(1);
+        }
+    }
+};
+
+struct BatchCommand {
+    BatchOptions options;
+
+    void addTo(CLI::App& app) {
+        CLI::App* command = app.add_subcommand("batch", "Deals from CSV on standard input");
+        command->add_option("--calendar", options.calendar, centresHelp())->type_name("CENTRES");
+        addHolidaysOption(*command, options.holidayFiles);
+        command->footer(kBatchFooter);
+    }
+};
+
+}  // namespace
+
+int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
+    CLI::App app("Money-market and bond dates: the end date of a deal, its days and year fraction.",
+                 "kvdate");
+    app.set_version_flag("--version", std::string("kvdate ") + kv::kFileVersion);
+    app.require_subcommand(1);
+    app.footer(kProgramFooter);
+    EndCommand end;
+    end.addTo(app);
+    HolidaysCommand holidays;
+    holidays.addTo(app);
+    BatchCommand batch;
+    batch.addTo(app);
+
+    // CLI11 would report a misspelt command only as a missing one.
+    constexpr std::array<std::string_view, 3> kCommands = {"end", "holidays", "batch"};
+    if (!args.empty() && !args[0].starts_with('-') &&
+        std::ranges::find(kCommands, args[0]) == kCommands.end()) {
+        err << "kvdate: unknown command '" << args[0] << "' (one of end, holidays, batch)\n"
+            << kSeeHelp;
+        return kExitUsageError;
+    }
+    try {
+        // CLI11 takes the arguments last first.
+        app.parse(std::vector<std::string>(args.rbegin(), args.rend()));
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) return app.exit(e, out, err);  // --help, --version
+        err << "kvdate: " << e.what() << '\n' << kSeeHelp;
+        return kExitUsageError;
+    }
+
+    try {
+        if (app.got_subcommand("batch")) {
+            readCalendar("--calendar", batch.options.calendar, batch.options.holidayFiles);
+            const BatchOutcome outcome = runBatch(in, out, batch.options);
+            return outcome == BatchOutcome::AllLinesDone ? 0 : kExitCalculationFailed;
+        }
+        out << (app.got_subcommand("end") ? end.run() : holidays.run());
+        return 0;
+    } catch (const InputError& e) {
+        err << "kvdate: " << e.what() << '\n';
+        return kExitUsageError;
+    } catch (const CalculationError& e) {
+        err << "kvdate: " << e.what() << '\n';
+        return kExitCalculationFailed;
+    }
+}
+
+}  // namespace kvdate

@@ -1,0 +1,109 @@
+// `kvdate batch`: CSV in, CSV out, a failing line keeping its place.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "run_kvdate.h"
+
+namespace {
+
+TEST(BatchTest, GoodAndBadLinesKeepTheirPlacesAndUnknownColumnsPassThrough) {
+    const std::string input =
+        "Trade,START,Tenor,basis,Convention\r\n"
+        "T1,2023-06-30,3M,ACT/360,MF\r\n"
+        "T2,2023-02-30,3M,,\r\n"
+        "\"T3, \"\"big\"\"\",2023-06-30,3M,,F\r\n"
+        "T4,2023-06-30,4M,,\r\n"
+        "T5,2023-06-30,1Y,act/act,p\r\n"
+        "T6,2023-06-30,3M,ACT/364,\r\n"
+        "T7,2023-06-30,3M\r\n"
+        "T8,9999-12-31,1D,,F\r\n"
+        "\"T9\nsecond line\",2023-06-30,1D,ACT/365,IMM\r\n"
+        "T10,2023-06-30,3M,,XX\r\n";
+    const KvdateRun run = runKvdate({"batch"}, input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "Trade,START,Tenor,basis,Convention,end,days,years,error\r\n"
+              "T1,2023-06-30,3M,ACT/360,MF,2023-09-29,91,0.252778,\r\n"
+              "T2,2023-02-30,3M,,,,,,start: '2023-02-30': February 2023 has 28 days\r\n"
+              "\"T3, \"\"big\"\"\",2023-06-30,3M,,F,2023-10-02,94,0.257534,\r\n"
+              "T4,2023-06-30,4M,,,,,,\"tenor: unknown tenor '4M' (one of 1D, 1W, 1M, 3M, 6M, 9M, "
+              "1Y, 2Y, 3Y, 4Y, 5Y, 7Y, 10Y, 15Y, 20Y, 30Y, F1 to F12, FRA1 to FRA12)\"\r\n"
+              "T5,2023-06-30,1Y,act/act,p,2024-06-28,364,1.000000,\r\n"
+              "T6,2023-06-30,3M,ACT/364,,,,,\"basis: unknown basis 'ACT/364' (one of ACT/365, "
+              "ACT/360, 30/360, 30E/360, 30E+/360, ACT/ACT)\"\r\n"
+              "T7,2023-06-30,3M,,,,,,3 fields where the header has 5\r\n"
+              "T8,9999-12-31,1D,,F,,,,the end date falls after 31 December 9999\r\n"
+              "\"T9\nsecond line\",2023-06-30,1D,ACT/365,IMM,2023-06-21,-9,-0.024658,\r\n"
+              "T10,2023-06-30,3M,,XX,,,,\"convention: unknown convention 'XX' (one of MF, F, P, "
+              "IMM)\"\r\n");
+}
+
+TEST(BatchTest, AllGoodLinesGiveStatusZero) {
+    const KvdateRun run = runKvdate({"batch"}, "tenor,start\n1D,2023-06-29\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "tenor,start,end,days,years,error\r\n1D,2023-06-29,2023-06-30,1,0.002740,\r\n");
+}
+
+TEST(BatchTest, AHeaderWithoutLinesGivesTheHeaderAlone) {
+    const KvdateRun run = runKvdate({"batch"}, "start,tenor\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "start,tenor,end,days,years,error\r\n");
+}
+
+TEST(BatchTest, CalendarColumnFallsBackToTheOption) {
+    const KvdateRun run = runKvdate({"batch", "--calendar", "none"},
+                                    "start,tenor,calendar\n"
+                                    "2023-06-30,3M,\n"
+                                    "2023-06-30,3M,None\n"
+                                    "2023-06-30,3M,GBLX\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "start,tenor,calendar,end,days,years,error\r\n"
+              "2023-06-30,3M,,2023-09-29,91,0.249315,\r\n"
+              "2023-06-30,3M,None,2023-09-29,91,0.249315,\r\n"
+              "2023-06-30,3M,GBLX,,,,\"calendar: Unknown business centre code \"\"GBLX\"\"\"\r\n");
+}
+
+TEST(BatchTest, LinesTheReaderCouldNotTrustFail) {
+    const KvdateRun run = runKvdate({"batch"},
+                                    "start,tenor\n"
+                                    "2023-06-30,3\"M\n"
+                                    "2023-06-30,\"3M\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "start,tenor,end,days,years,error\r\n"
+              "2023-06-30,\"3\"\"M\",,,,quote inside an unquoted field\r\n"
+              "2023-06-30,\"3M\n\",,,,quoted field not closed at the end of the input\r\n");
+}
+
+struct HeaderCase {
+    const char* input;
+    const char* message;
+};
+
+// clang-format off
+const HeaderCase kHeaderErrors[] = {
+    {"",                         "kvdate: no header line on standard input\n"},
+    {"\n\n",                     "kvdate: no header line on standard input\n"},
+    {"start,date\n",             "kvdate: header line: no column 'tenor'\n"},
+    {"tenor\n",                  "kvdate: header line: no column 'start'\n"},
+    {"start,tenor,Start\n",      "kvdate: header line: column 'start' appears twice\n"},
+    {"start,tenor,\"basis\n",    "kvdate: header line: quoted field not closed at the end of the input\n"},
+};
+// clang-format on
+
+TEST(BatchTest, AHeaderItCannotUseIsAUsageErrorWithNothingWritten) {
+    for (const HeaderCase& c : kHeaderErrors) {
+        SCOPED_TRACE(c.input);
+        const KvdateRun run = runKvdate({"batch"}, c.input);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.message);
+    }
+}
+
+}  // namespace

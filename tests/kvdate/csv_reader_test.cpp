@@ -1,0 +1,109 @@
+// The CSV reader against inputs written out by hand from RFC 4180's grammar.
+
+#include "kvdate/csv_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<kvdate::CsvRecord> readAll(const std::string& text) {
+    std::istringstream in(text);
+    kvdate::CsvReader reader(in);
+    std::vector<kvdate::CsvRecord> records;
+    kvdate::CsvRecord record;
+    while (reader.next(record)) records.push_back(record);
+    return records;
+}
+
+using Fields = std::vector<std::string>;
+
+struct CsvCase {
+    std::string text;
+    std::vector<Fields> records;
+    std::string problem;  // of the first record
+};
+
+// clang-format off
+const CsvCase kCases[] = {
+    {"",                               {},                                ""},
+    {"a,b\n",                          {{"a", "b"}},                      ""},
+    {"a,b\r\nc,d",                     {{"a", "b"}, {"c", "d"}},          ""},
+    {"a,,\n",                          {{"a", "", ""}},                   ""},
+    {",\n",                            {{"", ""}},                        ""},
+    {"\"\"\n",                         {{""}},                            ""},
+    {"\"a,b\",\"c\"\"d\"\n",           {{"a,b", "c\"d"}},                 ""},
+    {"\"\"\"\"\n",                     {{"\""}},                          ""},
+    {"\"line 1\nline 2\",x\n",         {{"line 1\nline 2", "x"}},         ""},
+    {"\"line 1\r\nline 2\"\r\ny\r\n",  {{"line 1\r\nline 2"}, {"y"}},     ""},
+    {"\n\r\na\n\n\r\nb\n\n",           {{"a"}, {"b"}},                    ""},
+    {"a\rb,c\n",                       {{"a\rb", "c"}},                   ""},
+    {" a , b \n",                      {{" a ", " b "}},                  ""},
+    {"a\"b,c\n",                       {{"a\"b", "c"}},                   "quote inside an unquoted field"},
+    {"\"a\"b,c\n",                     {{"ab", "c"}},                     "text after a closing quote"},
+    {"\"abc\nd",                       {{"abc\nd"}},                      "quoted field not closed at the end of the input"},
+};
+// clang-format on
+
+TEST(CsvReaderTest, RecordsAsTheGrammarReadsThem) {
+    for (const CsvCase& c : kCases) {
+        SCOPED_TRACE(c.text);
+        const std::vector<kvdate::CsvRecord> records = readAll(c.text);
+        ASSERT_EQ(records.size(), c.records.size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            EXPECT_EQ(records[i].fields, c.records[i]);
+            EXPECT_EQ(records[i].problem, i == 0 ? c.problem : "");
+        }
+    }
+}
+
+TEST(CsvReaderTest, AProblemBelongsToItsOwnRecordOnly) {
+    const std::vector<kvdate::CsvRecord> records = readAll("a\"b\nc\n");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].problem, "quote inside an unquoted field");
+    EXPECT_EQ(records[1].problem, "");
+    EXPECT_EQ(records[1].fields, Fields{"c"});
+}
+
+// The reader takes its input in blocks of 64 KiB; a CRLF or a doubled quote split between two
+// blocks must read as if it were whole.
+TEST(CsvReaderTest, LineBreaksAndQuotesSplitAcrossInputBlocks) {
+    constexpr std::size_t kBlock = 1 << 16;
+    const std::string before(kBlock - 1, 'x');
+    const std::vector<kvdate::CsvRecord> crlf = readAll(before + "\r\ny\n");
+    ASSERT_EQ(crlf.size(), 2u);
+    EXPECT_EQ(crlf[0].fields, Fields{before});
+    EXPECT_EQ(crlf[1].fields, Fields{"y"});
+
+    const std::string quoted = "\"" + std::string(kBlock - 2, 'q');
+    const std::vector<kvdate::CsvRecord> doubled = readAll(quoted + "\"\"z\"\n");
+    ASSERT_EQ(doubled.size(), 1u);
+    EXPECT_EQ(doubled[0].fields, Fields{std::string(kBlock - 2, 'q') + "\"z"});
+    EXPECT_EQ(doubled[0].problem, "");
+}
+
+TEST(CsvReaderTest, ARecordTooLongIsReadToItsEndButNotKept) {
+    const std::string huge(kvdate::CsvReader::kMaxRecordBytes + 10, 'h');
+    const std::vector<kvdate::CsvRecord> records = readAll("a," + huge + ",b\nnext,line\n");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].problem, "line longer than 1048576 bytes");
+    EXPECT_EQ(records[0].fields, Fields{""});
+    EXPECT_EQ(records[1].fields, (Fields{"next", "line"}));
+    EXPECT_EQ(records[1].problem, "");
+}
+
+TEST(CsvReaderTest, FieldsUpToTheLimitAreKeptOneMoreIsNot) {
+    const std::string full(kvdate::CsvReader::kMaxFields - 1, ',');
+    const std::vector<kvdate::CsvRecord> records = readAll(full + "\n" + full + ",\nz\n");
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].fields.size(), kvdate::CsvReader::kMaxFields);
+    EXPECT_EQ(records[0].problem, "");
+    EXPECT_EQ(records[1].problem, "more than 4096 fields");
+    EXPECT_EQ(records[1].fields, Fields{""});
+    EXPECT_EQ(records[2].fields, Fields{"z"});
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// kvdate with the date library's business-centre calendars and holiday files.
+//
+// The holidays below are the published ones: the TARGET2 closing days (New Year, Good Friday,
+// Easter Monday, 1 May, Christmas, 26 December), the English bank holidays and the US Federal
+// Reserve holidays of 2023 and 2024.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "run_kvdate.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct DealCase {
+    std::vector<std::string> args;
+    std::string line;
+};
+
+// clang-format off
+const DealCase kDeals[] = {
+    // Monday 25 March 2024 + 1W is Monday 1 April, Easter Monday in London and for TARGET2.
+    {{"2024-03-25", "1W", "--calendar", "GBLO"},       "2024-04-02\t8\t0.021918"},
+    {{"2024-03-25", "1W", "--calendar", "euta"},       "2024-04-02\t8\t0.021918"},
+    // New York works on Easter Monday.
+    {{"2024-03-25", "1W", "--calendar", "USNY"},       "2024-04-01\t7\t0.019178"},
+    {{"2024-03-25", "1W", "--calendar", "GBLO+USNY"},  "2024-04-02\t8\t0.021918"},
+    // Tuesday 27 August 2024 + 1M is Friday 27 September; none of the centres closes then.
+    {{"2024-08-27", "1M", "--calendar", "GBLO+USNY+EUTA+JPTO+CHZU"}, "2024-09-27\t31\t0.084932"},
+    // Thursday 4 July 2024: New York closed; Following moves to Friday 5 July.
+    {{"2024-06-04", "1M", "--calendar", "USNY", "--convention", "F"}, "2024-07-05\t31\t0.084932"},
+    {{"2024-06-04", "1M", "--calendar", "GBLO", "--convention", "F"}, "2024-07-04\t30\t0.082192"},
+};
+// clang-format on
+
+TEST(KvdateCalendarTest, DealsMovedByTheCentresHolidays) {
+    for (const DealCase& deal : kDeals) {
+        std::vector<std::string> args = {"end"};
+        args.insert(args.end(), deal.args.begin(), deal.args.end());
+        const KvdateRun run = runKvdate(args);
+        SCOPED_TRACE(deal.args[0] + " " + deal.args[1] + " " + deal.args[3]);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, deal.line + "\n");
+    }
+}
+
+TEST(KvdateCalendarTest, AnImmDateThatIsAHolidayFailsWithTheLibrarysMessage) {
+    TempDir dir;
+    const auto file = dir.path() / "holidays.txt";
+    std::ofstream(file) << "2024-06-19\n";  // the June 2024 IMM date
+    const KvdateRun run =
+        runKvdate({"end", "2024-06-20", "1D", "--convention", "IMM", "--holidays", file.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "kvdate: Holiday defined on ImmDay\n");
+}
+
+TEST(KvdateCalendarTest, HolidaysOfACentreOnWeekdaysOnly) {
+    // London 2023: 1 January was a Sunday, observed on Monday 2 January; Christmas Day on a
+    // Monday and Boxing Day on the Tuesday.
+    const KvdateRun run = runKvdate({"holidays", "GBLO", "2023-01-01", "2023-12-31"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "2023-01-02\n2023-04-07\n2023-04-10\n2023-05-01\n2023-05-08\n2023-05-29\n"
+              "2023-08-28\n2023-12-25\n2023-12-26\n");
+}
+
+TEST(KvdateCalendarTest, HolidaysFromAFileWithNoCentre) {
+    TempDir dir;
+    const auto file = dir.path() / "holidays.txt";
+    // A Saturday holiday is not listed; the order of the file does not matter.
+    std::ofstream(file) << "2024-12-25\n2024-01-06\n2024-01-01\n";
+    const KvdateRun run =
+        runKvdate({"holidays", "none", "2024-01-01", "2024-12-31", "--holidays", file.string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "2024-01-01\n2024-12-25\n");
+}
+
+TEST(KvdateCalendarTest, BatchLinesWithTheirOwnCalendars) {
+    const KvdateRun run = runKvdate({"batch", "--calendar", "USNY"},
+                                    "start,tenor,calendar\n"
+                                    "2024-03-25,1W,\n"
+                                    "2024-03-25,1W,GBLO\n"
+                                    "2024-03-25,1W,XXXX\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "start,tenor,calendar,end,days,years,error\r\n"
+              "2024-03-25,1W,,2024-04-01,7,0.019178,\r\n"
+              "2024-03-25,1W,GBLO,2024-04-02,8,0.021918,\r\n"
+              "2024-03-25,1W,XXXX,,,,\"calendar: Unknown business centre code \"\"XXXX\"\"\"\r\n");
+}
+
+}  // namespace
