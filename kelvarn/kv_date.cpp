@@ -50,8 +50,10 @@ constexpr std::int32_t kMarchZeroToSerialZero = 718880;
 constexpr std::array<std::int32_t, 12> kMonthLengths = {31, 28, 31, 30, 31, 30,
                                                         31, 31, 30, 31, 30, 31};
 
+// Divisible by 4, but a century year only when divisible by 400, which for a multiple of 100
+// (25 times 4) is the same as divisible by 16.
 bool isLeapYear(std::int32_t year) {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return (year & (year % 100 == 0 ? 15 : 3)) == 0;
 }
 
 std::int32_t daysInMonth(std::int32_t month, std::int32_t year) {
@@ -263,18 +265,25 @@ std::int32_t KVDate::weekday() const {
 }
 
 // Moves to the month numbered `months` (year * 12 + month - 1) and keeps the day of the month
-// where that month has it, or takes the month's last day. The move is made on a copy, so that a
-// refusal leaves the date as it was. From the year 301 on the month's last day is known at once;
-// below it the day is walked back until the conversions accept it. There they skip 1 March 300
-// (the day after 29 February 300 is 2 March), so a move onto that day finds no day to settle on.
+// where that month has it, or takes the month's last day. From the year 301 on the month's last
+// day is known at once. Below it the day is walked back on a copy until the conversions accept
+// it, so that a refusal leaves the date as it was: there they skip 1 March 300 (the day after
+// 29 February 300 is 2 March), and a move onto that day finds no day to settle on.
 void KVDate::shiftMonths(std::int64_t months) {
     const std::int64_t targetYear = floorDiv(months, 12);
     if (targetYear < kMinYear || targetYear > kMaxYear) throw KVException(kOutOfRange);
+    const auto toYear = static_cast<std::int32_t>(targetYear);
+    const auto toMonth = static_cast<std::int32_t>(months - targetYear * 12 + 1);
+    if (toYear >= kFirstGregorianYear && day >= 1) {
+        day = std::min(day, daysInMonth(toMonth, toYear));
+        month = toMonth;
+        year = toYear;
+        serial = gregorianSerial(day, month, year);
+        return;
+    }
     KVDate moved = *this;
-    moved.year = static_cast<std::int32_t>(targetYear);
-    moved.month = static_cast<std::int32_t>(months - targetYear * 12 + 1);
-    if (moved.year >= kFirstGregorianYear)
-        moved.day = std::min(moved.day, daysInMonth(moved.month, moved.year));
+    moved.year = toYear;
+    moved.month = toMonth;
     moved.serial = moved.computeSerial();
     while (!moved.isValid()) {
         if (moved.day <= 1) throw KVException(kOutOfRange);
