@@ -39,14 +39,21 @@ void Preceding::adjust(KVDate& date, const HolidayCalendar& holidays) const {
 void Imm::adjust(KVDate& date, const HolidayCalendar& holidays) const {
     std::int32_t year = date.year;
     // The quarter month at or before the date's month; in a quarter month itself, a day before
-    // its IMM date still belongs to the quarter before.
+    // its IMM date still belongs to the quarter before. The IMM day found on the way is kept.
     std::int32_t month = date.month - date.month % kMonthsPerQuarter;
-    if (month == date.month && date.day < immDay(month, year)) month -= kMonthsPerQuarter;
+    std::int32_t day = 0;
+    if (month == date.month) {
+        day = immDay(month, year);
+        if (date.day < day) {
+            month -= kMonthsPerQuarter;
+            day = 0;
+        }
+    }
     if (month == 0) {
         month = 12;
         --year;
     }
-    date.changeTo(immDay(month, year), month, year);
+    date.changeTo(day != 0 ? day : immDay(month, year), month, year);
     if (holidays.isHoliday(date)) throw KVException(kHolidayOnImmDay);
 }
 
