@@ -25,43 +25,43 @@ constexpr std::size_t kDateCount = 1024;  // a power of two, so the index wraps 
 
 // Days eleven apart from 3 January 2000 over some thirty years, so that every weekday, month
 // ends and leap days all come up; visited in a scattered order (389 is odd, so i * 389 meets
-// every index once), so that no branch learns the sequence.
-const std::vector<KVDate>& sampleDates() {
-    static const std::vector<KVDate> dates = [] {
-        std::vector<KVDate> result;
+// every index once), so that no branch learns the sequence. Any index wraps around. Each
+// benchmark takes the samples once before its loop, so that the loop holds only what is timed.
+class SampleDates {
+public:
+    SampleDates() {
         for (std::size_t i = 0; i < kDateCount; ++i) {
             KVDate d(3, 1, 2000);
             d.addDays(static_cast<std::int32_t>(11 * (i * 389 % kDateCount)));
-            result.push_back(d);
+            dates.push_back(d);
         }
-        return result;
-    }();
-    return dates;
-}
-
-const KVDate& dateAt(std::size_t i) {
-    return sampleDates()[i & (kDateCount - 1)];
-}
-
-// The day counts that walk from each sample date to the next, back to the first at the end.
-const std::vector<std::int32_t>& sampleSteps() {
-    static const std::vector<std::int32_t> steps = [] {
-        std::vector<std::int32_t> result;
         for (std::size_t i = 0; i < kDateCount; ++i)
-            result.push_back(dateAt(i + 1).serial - dateAt(i).serial);
-        return result;
-    }();
-    return steps;
+            steps.push_back((*this)[i + 1].serial - (*this)[i].serial);
+    }
+
+    const KVDate& operator[](std::size_t i) const { return dates[i & (kDateCount - 1)]; }
+    // The day count that walks from date i to date i + 1.
+    std::int32_t stepAfter(std::size_t i) const { return steps[i & (kDateCount - 1)]; }
+
+private:
+    std::vector<KVDate> dates;
+    std::vector<std::int32_t> steps;
+};
+
+const SampleDates& sampleDates() {
+    static const SampleDates samples;
+    return samples;
 }
 
 // Floor: <chrono>'s day count since 1970 to year, month and day, on the same steps.
 void BM_ChronoSerialToFields(benchmark::State& state) {
+    const SampleDates& dates = sampleDates();
     using namespace std::chrono;
-    const KVDate& first = dateAt(0);
+    const KVDate& first = dates[0];
     sys_days point{year{first.year} / first.month / first.day};
     std::size_t i = 0;
     for (auto _ : state) {
-        point += days{sampleSteps()[i++ & (kDateCount - 1)]};
+        point += days{dates.stepAfter(i++)};
         const year_month_day fields{point};
         benchmark::DoNotOptimize(fields);
     }
@@ -70,10 +70,11 @@ BENCHMARK(BM_ChronoSerialToFields);
 
 // Floor: <chrono>'s year, month and day to the day count, on the same dates.
 void BM_ChronoFieldsToSerial(benchmark::State& state) {
+    const SampleDates& dates = sampleDates();
     using namespace std::chrono;
     std::size_t i = 0;
     for (auto _ : state) {
-        const KVDate& d = dateAt(i++);
+        const KVDate& d = dates[i++];
         const sys_days point{year{d.year} / month(static_cast<unsigned>(d.month)) /
                              day(static_cast<unsigned>(d.day))};
         benchmark::DoNotOptimize(point);
@@ -82,20 +83,22 @@ void BM_ChronoFieldsToSerial(benchmark::State& state) {
 BENCHMARK(BM_ChronoFieldsToSerial);
 
 void BM_SerialToFields(benchmark::State& state) {
-    KVDate date = dateAt(0);
+    const SampleDates& dates = sampleDates();
+    KVDate date = dates[0];
     std::size_t i = 0;
     for (auto _ : state) {
-        date.addDays(sampleSteps()[i++ & (kDateCount - 1)]);
+        date.addDays(dates.stepAfter(i++));
         benchmark::DoNotOptimize(date);
     }
 }
 BENCHMARK(BM_SerialToFields);
 
 void BM_FieldsToSerial(benchmark::State& state) {
+    const SampleDates& dates = sampleDates();
     KVDate date(1, 1, 2000);
     std::size_t i = 0;
     for (auto _ : state) {
-        const KVDate& d = dateAt(i++);
+        const KVDate& d = dates[i++];
         date.changeTo(d.day, d.month, d.year);
         benchmark::DoNotOptimize(date);
     }
@@ -103,9 +106,10 @@ void BM_FieldsToSerial(benchmark::State& state) {
 BENCHMARK(BM_FieldsToSerial);
 
 void BM_Constructor(benchmark::State& state) {
+    const SampleDates& dates = sampleDates();
     std::size_t i = 0;
     for (auto _ : state) {
-        const KVDate& d = dateAt(i++);
+        const KVDate& d = dates[i++];
         KVDate date(d.day, d.month, d.year);
         benchmark::DoNotOptimize(date);
     }
@@ -113,9 +117,10 @@ void BM_Constructor(benchmark::State& state) {
 BENCHMARK(BM_Constructor);
 
 void BM_AddMonths(benchmark::State& state) {
+    const SampleDates& dates = sampleDates();
     std::size_t i = 0;
     for (auto _ : state) {
-        KVDate date = dateAt(i++);
+        KVDate date = dates[i++];
         date.addMonths(3);
         benchmark::DoNotOptimize(date);
     }
@@ -124,11 +129,12 @@ BENCHMARK(BM_AddMonths);
 
 // Argument: the convention code (0 ModFollowing, 1 Following, 2 Preceding, 3 Imm).
 void BM_AddTenor(benchmark::State& state) {
+    const SampleDates& dates = sampleDates();
     const auto convention = kelvarn::makeDateConvention(static_cast<std::uint8_t>(state.range(0)));
     const HolidayCalendar none;
     std::size_t i = 0;
     for (auto _ : state) {
-        KVDate date = dateAt(i++);
+        KVDate date = dates[i++];
         kelvarn::addTenor(date, *convention, Tenor::ThreeMonths, none);
         benchmark::DoNotOptimize(date);
     }
@@ -147,11 +153,12 @@ HolidayCalendar spreadHolidays(std::int32_t count) {
 
 // "3M" under Modified Following. Argument: the number of holidays in the calendar.
 void BM_ModFollowingHolidays(benchmark::State& state) {
+    const SampleDates& dates = sampleDates();
     const auto convention = kelvarn::makeDateConvention(0);
     const HolidayCalendar holidays = spreadHolidays(static_cast<std::int32_t>(state.range(0)));
     std::size_t i = 0;
     for (auto _ : state) {
-        KVDate date = dateAt(i++);
+        KVDate date = dates[i++];
         kelvarn::addTenor(date, *convention, Tenor::ThreeMonths, holidays);
         benchmark::DoNotOptimize(date);
     }
@@ -160,14 +167,15 @@ BENCHMARK(BM_ModFollowingHolidays)->Arg(0)->Arg(50);
 
 // Argument: the day-count code (0 ActualActual ... 5 ThirtyPlus), over three-month periods.
 void BM_DaysAndYearFraction(benchmark::State& state) {
+    const SampleDates& dates = sampleDates();
     const auto basis = kelvarn::makeDayCount(static_cast<std::uint8_t>(state.range(0)), 0);
     std::vector<KVDate> ends;
-    for (std::size_t i = 0; i < kDateCount; ++i) ends.push_back(KVDate(dateAt(i)).addMonths(3));
+    for (std::size_t i = 0; i < kDateCount; ++i) ends.push_back(KVDate(dates[i]).addMonths(3));
     std::size_t i = 0;
     for (auto _ : state) {
         const std::size_t k = i++ & (kDateCount - 1);
-        benchmark::DoNotOptimize(basis->days(dateAt(k), ends[k]));
-        benchmark::DoNotOptimize(basis->yearFraction(dateAt(k), ends[k]));
+        benchmark::DoNotOptimize(basis->days(dates[k], ends[k]));
+        benchmark::DoNotOptimize(basis->yearFraction(dates[k], ends[k]));
     }
 }
 BENCHMARK(BM_DaysAndYearFraction)->DenseRange(0, 5);
@@ -213,6 +221,7 @@ BENCHMARK(BM_NextBusinessDayThroughThousandHolidays)->Unit(benchmark::kMicroseco
 // tenor, make the day count, read days and year fraction, release both objects. The
 // selections cycle through everything the window offers.
 void BM_Recalculation(benchmark::State& state) {
+    const SampleDates& dates = sampleDates();
     const HolidayCalendar holidays;
     std::size_t i = 0;
     for (auto _ : state) {
@@ -221,7 +230,7 @@ void BM_Recalculation(benchmark::State& state) {
         const auto tenor = static_cast<Tenor>(k % 16);
         const auto dayCountCode = static_cast<std::uint8_t>(1 + k % 5);
 
-        const KVDate& start = dateAt(k);
+        const KVDate& start = dates[k];
         KVDate end = start;
         const auto convention = kelvarn::makeDateConvention(conventionCode);
         kelvarn::addTenor(end, *convention, tenor, holidays);
