@@ -3,6 +3,7 @@
 #include "kelvarn/holiday_calendar.h"
 #include "kelvarn/kv_date.h"
 #include "kelvarn/kv_exception.h"
+#include "kelvarn/recycled_block.h"
 
 namespace kelvarn {
 
@@ -16,6 +17,14 @@ constexpr std::int32_t kMonthsPerQuarter = 3;
 }  // namespace
 
 DateConvention::~DateConvention() = default;
+
+void* DateConvention::operator new(std::size_t size) {
+    return RecycledBlock<DateConvention>::allocate(size);
+}
+
+void DateConvention::operator delete(void* object, std::size_t size) noexcept {
+    RecycledBlock<DateConvention>::release(object, size);
+}
 
 // Every day from the date up to the day before the business day found is a weekend day or a
 // holiday, so stepping back from there lands on the last business day before the date. Only

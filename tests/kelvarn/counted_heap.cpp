@@ -17,6 +17,10 @@ void start() {
     counting = true;
 }
 
+Counts now() {
+    return counts;
+}
+
 Counts stop() {
     counting = false;
     return counts;
