@@ -96,11 +96,12 @@ Fields fieldsByFormulas(std::int32_t serial) {
 }
 
 // The Gregorian calendar in integers, after Neri and Schneider, "Euclidean affine functions and
-// their application to calendar algorithms" (2022). Days count from 1 March of the year 0, in
-// years that begin in March: 1461 days per four years, less the century years that are not leap
-// years; the months from March on follow the pattern of 153 days per five months, which 979/32
-// and 2141/65536 (both close to 30.6 and 1/30.6) reproduce exactly for the days of one year.
-// All steps are unsigned 32-bit and stay below 2^32 for every year of the span.
+// their application to calendar algorithms" (Software: Practice and Experience, 2023). Days
+// count from 1 March of the year 0, in years that begin in March: 1461 days per four years, less
+// the century years that are not leap years; the months from March on follow the pattern of 153
+// days per five months, which 979/32 and 2141/65536 (close to 30.6 and 1/30.6) reproduce
+// exactly for the days of one year. All steps are unsigned 32-bit and stay below 2^32 for every
+// year of the span.
 
 // Day, month 1 to 12 and a year of 1 or later; the day may run over the month in either
 // direction, just as it does in the formulas.
@@ -149,9 +150,7 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
 
 KVDate::KVDate(std::int32_t d, std::int32_t m, std::int32_t y)
     : day(d), month(m), year(applyYearWindow(y)), serial(0) {
-    if (!withinSpan(day, month, year)) throw KVException(kInvalidConstruction);
-    serial = computeSerial();
-    if (!isValid()) throw KVException(kInvalidConstruction);
+    if (!store(day, month, year)) throw KVException(kInvalidConstruction);
 }
 
 KVDate& KVDate::addDays(std::int32_t n) {
@@ -169,12 +168,7 @@ KVDate& KVDate::addDays(double n) {
 }
 
 KVDate& KVDate::changeTo(std::int32_t d, std::int32_t m, std::int32_t y) {
-    if (!withinSpan(d, m, y)) throw KVException(kInvalidChange);
-    day = d;
-    month = m;
-    year = y;
-    serial = computeSerial();
-    if (!isValid()) throw KVException(kInvalidChange);
+    if (!store(d, m, y)) throw KVException(kInvalidChange);
     return *this;
 }
 
@@ -228,6 +222,24 @@ KVDate& KVDate::previousBusinessDay(const HolidayCalendar& holidays) {
         skipWeekendBack();
     }
     return *this;
+}
+
+// A date of the calendar from the year 301 on needs no further proof. Anything else is stored
+// with the serial number the conversion gives and then proved, unless it lies beyond the span:
+// that is refused with nothing stored.
+bool KVDate::store(std::int32_t d, std::int32_t m, std::int32_t y) {
+    const bool gregorianDate = m >= 1 && m <= 12 && y >= kFirstGregorianYear && y <= kMaxYear &&
+                               d >= 1 && d <= daysInMonth(m, y);
+    if (!gregorianDate && !withinSpan(d, m, y)) return false;
+    day = d;
+    month = m;
+    year = y;
+    if (gregorianDate) {
+        serial = gregorianSerial(d, m, y);
+        return true;
+    }
+    serial = computeSerial();
+    return isValid();
 }
 
 // A date is valid when its serial number converts back to the same day, month and year.

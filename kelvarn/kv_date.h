@@ -63,6 +63,8 @@ public:
     std::int32_t weekday() const;
 
 private:
+    // Sets the fields and the serial number and answers whether they make a date.
+    bool store(std::int32_t day, std::int32_t month, std::int32_t year);
     bool isValid() const;
     std::int32_t computeSerial() const;
     void setFromSerial(std::int32_t s);
