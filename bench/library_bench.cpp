@@ -1,14 +1,18 @@
 // Timings of the date library's operations, each over a spread of dates so that no single
-// lucky date is measured. The last benchmark is one whole recalculation of the calculator
-// window, which is what a user waits for.
+// lucky date is measured, and the floors they are held against: the standard library's
+// <chrono> calendar conversions on the same dates. The run ends with the targets, each a ratio
+// to a floor measured in the same run. BM_Recalculation is one whole recalculation of the
+// calculator window, which is what a user waits for.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "bench/floor_ratio_reporter.h"
 #include "kelvarn/kelvarn.h"
 
 namespace {
@@ -20,47 +24,92 @@ using kelvarn::Tenor;
 constexpr std::size_t kDateCount = 1024;  // a power of two, so the index wraps with a mask
 
 // Days eleven apart from 3 January 2000 over some thirty years, so that every weekday, month
-// ends and leap days all come up.
-const std::vector<KVDate>& sampleDates() {
-    static const std::vector<KVDate> dates = [] {
-        std::vector<KVDate> result;
-        KVDate d(3, 1, 2000);
-        for (std::size_t i = 0; i < kDateCount; ++i, d.addDays(11)) result.push_back(d);
-        return result;
-    }();
-    return dates;
+// ends and leap days all come up; visited in a scattered order (389 is odd, so i * 389 meets
+// every index once), so that no branch learns the sequence. Any index wraps around. Each
+// benchmark takes the samples once before its loop, so that the loop holds only what is timed.
+class SampleDates {
+public:
+    SampleDates() {
+        for (std::size_t i = 0; i < kDateCount; ++i) {
+            KVDate d(3, 1, 2000);
+            d.addDays(static_cast<std::int32_t>(11 * (i * 389 % kDateCount)));
+            dates.push_back(d);
+        }
+        for (std::size_t i = 0; i < kDateCount; ++i)
+            steps.push_back((*this)[i + 1].serial - (*this)[i].serial);
+    }
+
+    const KVDate& operator[](std::size_t i) const { return dates[i & (kDateCount - 1)]; }
+    // The day count that walks from date i to date i + 1.
+    std::int32_t stepAfter(std::size_t i) const { return steps[i & (kDateCount - 1)]; }
+
+private:
+    std::vector<KVDate> dates;
+    std::vector<std::int32_t> steps;
+};
+
+const SampleDates& sampleDates() {
+    static const SampleDates samples;
+    return samples;
 }
 
-const KVDate& dateAt(std::size_t i) {
-    return sampleDates()[i & (kDateCount - 1)];
+// Floor: <chrono>'s day count since 1970 to year, month and day, on the same steps.
+void BM_ChronoSerialToFields(benchmark::State& state) {
+    const SampleDates& dates = sampleDates();
+    using namespace std::chrono;
+    const KVDate& first = dates[0];
+    sys_days point{year{first.year} / first.month / first.day};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        point += days{dates.stepAfter(i++)};
+        const year_month_day fields{point};
+        benchmark::DoNotOptimize(fields);
+    }
 }
+BENCHMARK(BM_ChronoSerialToFields);
+
+// Floor: <chrono>'s year, month and day to the day count, on the same dates.
+void BM_ChronoFieldsToSerial(benchmark::State& state) {
+    const SampleDates& dates = sampleDates();
+    using namespace std::chrono;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const KVDate& d = dates[i++];
+        const sys_days point{year{d.year} / month(static_cast<unsigned>(d.month)) /
+                             day(static_cast<unsigned>(d.day))};
+        benchmark::DoNotOptimize(point);
+    }
+}
+BENCHMARK(BM_ChronoFieldsToSerial);
+
+void BM_SerialToFields(benchmark::State& state) {
+    const SampleDates& dates = sampleDates();
+    KVDate date = dates[0];
+    std::size_t i = 0;
+    for (auto _ : state) {
+        date.addDays(dates.stepAfter(i++));
+        benchmark::DoNotOptimize(date);
+    }
+}
+BENCHMARK(BM_SerialToFields);
 
 void BM_FieldsToSerial(benchmark::State& state) {
+    const SampleDates& dates = sampleDates();
     KVDate date(1, 1, 2000);
     std::size_t i = 0;
     for (auto _ : state) {
-        const KVDate& d = dateAt(i++);
+        const KVDate& d = dates[i++];
         date.changeTo(d.day, d.month, d.year);
         benchmark::DoNotOptimize(date);
     }
 }
 BENCHMARK(BM_FieldsToSerial);
 
-void BM_SerialToFields(benchmark::State& state) {
-    KVDate date(1, 1, 2000);
-    std::int32_t step = 1;
-    for (auto _ : state) {
-        date.addDays(step);
-        step = -step;
-        benchmark::DoNotOptimize(date);
-    }
-}
-BENCHMARK(BM_SerialToFields);
-
 void BM_Constructor(benchmark::State& state) {
+    const SampleDates& dates = sampleDates();
     std::size_t i = 0;
     for (auto _ : state) {
-        const KVDate& d = dateAt(i++);
+        const KVDate& d = dates[i++];
         KVDate date(d.day, d.month, d.year);
         benchmark::DoNotOptimize(date);
     }
@@ -68,9 +117,10 @@ void BM_Constructor(benchmark::State& state) {
 BENCHMARK(BM_Constructor);
 
 void BM_AddMonths(benchmark::State& state) {
+    const SampleDates& dates = sampleDates();
     std::size_t i = 0;
     for (auto _ : state) {
-        KVDate date = dateAt(i++);
+        KVDate date = dates[i++];
         date.addMonths(3);
         benchmark::DoNotOptimize(date);
     }
@@ -79,27 +129,53 @@ BENCHMARK(BM_AddMonths);
 
 // Argument: the convention code (0 ModFollowing, 1 Following, 2 Preceding, 3 Imm).
 void BM_AddTenor(benchmark::State& state) {
+    const SampleDates& dates = sampleDates();
     const auto convention = kelvarn::makeDateConvention(static_cast<std::uint8_t>(state.range(0)));
     const HolidayCalendar none;
     std::size_t i = 0;
     for (auto _ : state) {
-        KVDate date = dateAt(i++);
+        KVDate date = dates[i++];
         kelvarn::addTenor(date, *convention, Tenor::ThreeMonths, none);
         benchmark::DoNotOptimize(date);
     }
 }
 BENCHMARK(BM_AddTenor)->DenseRange(0, 3);
 
+// `count` holidays spread evenly over the sampled years and the three months after them, one
+// every so many days from Monday 3 January 2000; those that fall on a weekend are kept too.
+HolidayCalendar spreadHolidays(std::int32_t count) {
+    HolidayCalendar calendar;
+    const KVDate first(3, 1, 2000);
+    const std::int32_t span = 11 * static_cast<std::int32_t>(kDateCount) + 92;
+    for (std::int32_t k = 0; k < count; ++k) calendar.addHoliday(first.serial + k * span / count);
+    return calendar;
+}
+
+// "3M" under Modified Following. Argument: the number of holidays in the calendar.
+void BM_ModFollowingHolidays(benchmark::State& state) {
+    const SampleDates& dates = sampleDates();
+    const auto convention = kelvarn::makeDateConvention(0);
+    const HolidayCalendar holidays = spreadHolidays(static_cast<std::int32_t>(state.range(0)));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        KVDate date = dates[i++];
+        kelvarn::addTenor(date, *convention, Tenor::ThreeMonths, holidays);
+        benchmark::DoNotOptimize(date);
+    }
+}
+BENCHMARK(BM_ModFollowingHolidays)->Arg(0)->Arg(50);
+
 // Argument: the day-count code (0 ActualActual ... 5 ThirtyPlus), over three-month periods.
 void BM_DaysAndYearFraction(benchmark::State& state) {
+    const SampleDates& dates = sampleDates();
     const auto basis = kelvarn::makeDayCount(static_cast<std::uint8_t>(state.range(0)), 0);
     std::vector<KVDate> ends;
-    for (std::size_t i = 0; i < kDateCount; ++i) ends.push_back(KVDate(dateAt(i)).addMonths(3));
+    for (std::size_t i = 0; i < kDateCount; ++i) ends.push_back(KVDate(dates[i]).addMonths(3));
     std::size_t i = 0;
     for (auto _ : state) {
         const std::size_t k = i++ & (kDateCount - 1);
-        benchmark::DoNotOptimize(basis->days(dateAt(k), ends[k]));
-        benchmark::DoNotOptimize(basis->yearFraction(dateAt(k), ends[k]));
+        benchmark::DoNotOptimize(basis->days(dates[k], ends[k]));
+        benchmark::DoNotOptimize(basis->yearFraction(dates[k], ends[k]));
     }
 }
 BENCHMARK(BM_DaysAndYearFraction)->DenseRange(0, 5);
@@ -109,7 +185,7 @@ HolidayCalendar thousandHolidays() {
     HolidayCalendar calendar;
     KVDate d(3, 1, 2000);
     for (int added = 0; added < 1000; d.addDays(1)) {
-        const std::int32_t weekday = ((d.serial % 7) + 7) % 7;
+        const std::int32_t weekday = d.weekday();
         if (weekday == 2 || weekday == 3) continue;  // Saturday, Sunday
         calendar.addHoliday(d.serial);
         ++added;
@@ -117,7 +193,7 @@ HolidayCalendar thousandHolidays() {
     return calendar;
 }
 
-// One scan of the whole calendar: a business day that is no holiday.
+// One lookup in the whole calendar: a business day that is no holiday.
 void BM_NextBusinessDayPastThousandHolidays(benchmark::State& state) {
     const HolidayCalendar calendar = thousandHolidays();
     const KVDate start(3, 1, 1999);
@@ -129,7 +205,7 @@ void BM_NextBusinessDayPastThousandHolidays(benchmark::State& state) {
 }
 BENCHMARK(BM_NextBusinessDayPastThousandHolidays);
 
-// Steps over all 1,000 holidays, scanning the calendar once per day.
+// Steps over all 1,000 holidays, one lookup per day.
 void BM_NextBusinessDayThroughThousandHolidays(benchmark::State& state) {
     const HolidayCalendar calendar = thousandHolidays();
     const KVDate start(3, 1, 2000);
@@ -145,6 +221,7 @@ BENCHMARK(BM_NextBusinessDayThroughThousandHolidays)->Unit(benchmark::kMicroseco
 // tenor, make the day count, read days and year fraction, release both objects. The
 // selections cycle through everything the window offers.
 void BM_Recalculation(benchmark::State& state) {
+    const SampleDates& dates = sampleDates();
     const HolidayCalendar holidays;
     std::size_t i = 0;
     for (auto _ : state) {
@@ -153,7 +230,7 @@ void BM_Recalculation(benchmark::State& state) {
         const auto tenor = static_cast<Tenor>(k % 16);
         const auto dayCountCode = static_cast<std::uint8_t>(1 + k % 5);
 
-        const KVDate& start = dateAt(k);
+        const KVDate& start = dates[k];
         KVDate end = start;
         const auto convention = kelvarn::makeDateConvention(conventionCode);
         kelvarn::addTenor(end, *convention, tenor, holidays);
@@ -167,3 +244,21 @@ void BM_Recalculation(benchmark::State& state) {
 BENCHMARK(BM_Recalculation);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // clang-format off
+    bench::FloorRatioReporter reporter({
+        {"serial to fields (addDays)",               "BM_SerialToFields",   "BM_ChronoSerialToFields", 2.0},
+        {"fields to serial (changeTo)",              "BM_FieldsToSerial",   "BM_ChronoFieldsToSerial", 2.0},
+        {"fields to serial (constructor)",           "BM_Constructor",      "BM_ChronoFieldsToSerial", 2.0},
+        {"whole recalculation",                      "BM_Recalculation",    "BM_ChronoSerialToFields", 12.0},
+        {"Modified Following, 50 holidays over none", "BM_ModFollowingHolidays/50",
+                                                      "BM_ModFollowingHolidays/0", 1.2},
+    });
+    // clang-format on
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -3,6 +3,7 @@
 #include "kelvarn/holiday_calendar.h"
 #include "kelvarn/kv_date.h"
 #include "kelvarn/kv_exception.h"
+#include "kelvarn/recycled_block.h"
 
 namespace kelvarn {
 
@@ -16,6 +17,14 @@ constexpr std::int32_t kMonthsPerQuarter = 3;
 }  // namespace
 
 DateConvention::~DateConvention() = default;
+
+void* DateConvention::operator new(std::size_t size) {
+    return RecycledBlock<DateConvention>::allocate(size);
+}
+
+void DateConvention::operator delete(void* object, std::size_t size) noexcept {
+    RecycledBlock<DateConvention>::release(object, size);
+}
 
 // Every day from the date up to the day before the business day found is a weekend day or a
 // holiday, so stepping back from there lands on the last business day before the date. Only
@@ -39,14 +48,21 @@ void Preceding::adjust(KVDate& date, const HolidayCalendar& holidays) const {
 void Imm::adjust(KVDate& date, const HolidayCalendar& holidays) const {
     std::int32_t year = date.year;
     // The quarter month at or before the date's month; in a quarter month itself, a day before
-    // its IMM date still belongs to the quarter before.
+    // its IMM date still belongs to the quarter before. The IMM day found on the way is kept.
     std::int32_t month = date.month - date.month % kMonthsPerQuarter;
-    if (month == date.month && date.day < immDay(month, year)) month -= kMonthsPerQuarter;
+    std::int32_t day = 0;
+    if (month == date.month) {
+        day = immDay(month, year);
+        if (date.day < day) {
+            month -= kMonthsPerQuarter;
+            day = 0;
+        }
+    }
     if (month == 0) {
         month = 12;
         --year;
     }
-    date.changeTo(immDay(month, year), month, year);
+    date.changeTo(day != 0 ? day : immDay(month, year), month, year);
     if (holidays.isHoliday(date)) throw KVException(kHolidayOnImmDay);
 }
 

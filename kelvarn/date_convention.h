@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -14,6 +15,11 @@ class DateConvention {
 public:
     virtual ~DateConvention();
     virtual void adjust(KVDate& date, const HolidayCalendar& holidays) const = 0;
+
+    // Each thread reuses the block of the convention it released last, so that making one for
+    // every recalculation costs no trip to the global heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* object, std::size_t size) noexcept;
 };
 
 // Modified Following: the next business day, unless that falls in a later month; then the last

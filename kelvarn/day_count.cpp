@@ -5,6 +5,7 @@
 
 #include "kelvarn/kv_date.h"
 #include "kelvarn/kv_exception.h"
+#include "kelvarn/recycled_block.h"
 
 namespace kelvarn {
 
@@ -65,6 +66,16 @@ long double over365(std::int64_t count) {
 }  // namespace
 
 DayCount::~DayCount() = default;
+
+static_assert(sizeof(ActualActual) <= RecycledBlock<DayCount>::kBlockSize);
+
+void* DayCount::operator new(std::size_t size) {
+    return RecycledBlock<DayCount>::allocate(size);
+}
+
+void DayCount::operator delete(void* object, std::size_t size) noexcept {
+    RecycledBlock<DayCount>::release(object, size);
+}
 
 long double ActualActual::days(const KVDate& start, const KVDate& end) const {
     return static_cast<long double>(actualDays(start, end));

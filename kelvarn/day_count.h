@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -20,6 +21,11 @@ public:
     virtual ~DayCount();
     virtual long double days(const KVDate& start, const KVDate& end) const = 0;
     virtual long double yearFraction(const KVDate& start, const KVDate& end) const = 0;
+
+    // Each thread reuses the block of the day count it released last, so that making one for
+    // every recalculation costs no trip to the global heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* object, std::size_t size) noexcept;
 };
 
 // Actual days; the year fraction is that of one coupon period, fixed by the payment

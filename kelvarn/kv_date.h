@@ -9,10 +9,13 @@ class HolidayCalendar;
 // A day of the proleptic Gregorian calendar, held both as day, month and year and as a serial
 // day number: the Julian Day Number minus 2440000, so serial 0 is Thursday 23 May 1968.
 //
-// The two forms are converted with the classic floating-point Julian-day formulas (constants
-// 365.25, 30.6001 and 36524.25). They agree with the Gregorian calendar, and are exact inverses
-// of each other, for every date of the years 301 to 9999; outside that span they still pair
-// each serial number with one (day, month, year), which is what every operation relies on.
+// The two forms are converted as the classic floating-point Julian-day formulas (constants
+// 365.25, 30.6001 and 36524.25) convert them. They agree with the Gregorian calendar, and are
+// exact inverses of each other, for every date of the years 301 to the end of the span; below
+// that they still pair each serial number with one (day, month, year), which is what every
+// operation relies on. Where they agree with the calendar, integer algorithms give the same
+// results faster; the formulas themselves run only below the year 301 and for a month that
+// runs over (month 13 of a refused date).
 //
 // Failures throw KVException. Operations whose result would leave the supported span of
 // serial numbers (roughly the years -1,000,000 to 1,000,000, far from 32-bit overflow) are
@@ -60,6 +63,8 @@ public:
     std::int32_t weekday() const;
 
 private:
+    // Sets the fields and the serial number and answers whether they make a date.
+    bool store(std::int32_t day, std::int32_t month, std::int32_t year);
     bool isValid() const;
     std::int32_t computeSerial() const;
     void setFromSerial(std::int32_t s);
