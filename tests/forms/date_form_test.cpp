@@ -88,6 +88,85 @@ TEST_F(DateFormTest, TypedDayMonthAndYearRecalculateAtOnce) {
     EXPECT_EQ(results(), (Results{"29 February 2000", "29", "0.079452"}));
 }
 
+// A typed number is taken once its section is complete: full, or no further digit could make
+// a valid value, or the user moves on (Right, a separator, Tab). Only then is the date
+// recalculated, once, so the weekend rule never sees a half-typed day.
+TEST_F(DateFormTest, TypedDigitsAreTakenWhenTheSectionIsComplete) {
+    struct Case {
+        QDate start;
+        QDateTimeEdit::Section section;
+        const char* typed;
+        Qt::Key then;  // Qt::Key_unknown: nothing after the digits
+        QDate taken;
+        const char* endDate;
+        const char* status;
+    };
+    constexpr Qt::Key kNothing = Qt::Key_unknown;
+    constexpr auto kDay = QDateTimeEdit::DaySection;
+    constexpr auto kMonth = QDateTimeEdit::MonthSection;
+    constexpr auto kYear = QDateTimeEdit::YearSection;
+    // clang-format off
+    const std::vector<Case> cases = {
+        // 2 alone would be Sunday 2 April; 25 is a Tuesday.
+        {{2023, 4, 3}, kDay, "25", kNothing, {2023, 4, 25}, "26 April 2023", ""},
+        {{2023, 10, 2}, kDay, "16", kNothing, {2023, 10, 16}, "17 October 2023", ""},
+        // No day of April starts with 4 and has two digits: taken at once.
+        {{2023, 4, 3}, kDay, "4", kNothing, {2023, 4, 4}, "05 April 2023", ""},
+        // February 2023 has no 30th: 3 is the 3rd.
+        {{2023, 2, 1}, kDay, "3", kNothing, {2023, 2, 3}, "06 February 2023", ""},
+        {{2023, 3, 1}, kDay, "3", Qt::Key_Right, {2023, 3, 3}, "06 March 2023", ""},
+        {{2023, 3, 1}, kDay, "3", Qt::Key_Tab, {2023, 3, 3}, "06 March 2023", ""},
+        {{2023, 3, 6}, kDay, "1", Qt::Key_Period, {2023, 3, 1}, "02 March 2023", ""},
+        // A whole day on a Saturday still moves to the Monday, and says so.
+        {{2023, 10, 2}, kDay, "07", kNothing, {2023, 10, 9}, "10 October 2023",
+         "Start date modified to next valid business date"},
+        // The month is named: taken once the letters fit one month only.
+        {{2023, 3, 1}, kMonth, "n", kNothing, {2023, 11, 1}, "02 November 2023", ""},
+        {{2023, 4, 5}, kMonth, "Jun", kNothing, {2023, 6, 5}, "06 June 2023", ""},
+        {{2023, 2, 1}, kMonth, "Ma", Qt::Key_Tab, {2023, 3, 1}, "02 March 2023", ""},
+        {{2024, 5, 31}, kMonth, "Ap", Qt::Key_Right, {2024, 4, 30}, "01 May 2024", ""},
+        {{2023, 10, 2}, kYear, "2024", kNothing, {2024, 10, 2}, "03 October 2024", ""},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " into " + c.start.toString().toStdString());
+        startOn(c.start.year(), c.start.month(), c.start.day());
+        QApplication::setActiveWindow(DateCalc->Handle());
+        QSignalSpy recalculations(static_cast<QLineEdit*>(DateCalc->endEdit->Handle()),
+                                  &QLineEdit::textChanged);
+        typeSection(c.section, QString::fromUtf8(c.typed).chopped(1));
+        EXPECT_EQ(recalculations.count(), 0) << "taken before the section was complete";
+        EXPECT_EQ(pickerDate(), c.start);
+        QTest::keyClicks(picker(), QString::fromUtf8(c.typed).right(1));
+        if (c.then != kNothing) QTest::keyClick(QApplication::focusWidget(), c.then);
+        EXPECT_EQ(pickerDate(), c.taken);
+        EXPECT_EQ(recalculations.count(), 1);
+        EXPECT_EQ(results()[0], c.endDate);
+        EXPECT_EQ(status(), c.status);
+        gui::Application->DestroyForms();
+    }
+}
+
+TEST_F(DateFormTest, LeftAndRightMoveBetweenDayMonthAndYear) {
+    startOn(2023, 4, 5);
+    typeSection(QDateTimeEdit::DaySection, "");
+    const std::vector<std::pair<Qt::Key, QDateTimeEdit::Section>> steps = {
+        {Qt::Key_Right, QDateTimeEdit::MonthSection}, {Qt::Key_Right, QDateTimeEdit::YearSection},
+        {Qt::Key_Right, QDateTimeEdit::YearSection},  {Qt::Key_Left, QDateTimeEdit::MonthSection},
+        {Qt::Key_Left, QDateTimeEdit::DaySection},    {Qt::Key_Left, QDateTimeEdit::DaySection}};
+    for (const auto& [key, section] : steps) {
+        QTest::keyClick(picker(), key);
+        EXPECT_EQ(picker()->currentSection(), section);
+        EXPECT_EQ(picker()->findChild<QLineEdit*>()->selectedText(), picker()->sectionText(section));
+    }
+    // The selected section is replaced by what is typed.
+    QTest::keyClick(picker(), Qt::Key_Right);
+    QTest::keyClick(picker(), Qt::Key_Right);
+    QTest::keyClicks(picker(), "2024");
+    EXPECT_EQ(pickerDate(), QDate(2024, 4, 5));
+    EXPECT_EQ(results()[0], "08 April 2024");
+}
+
 TEST_F(DateFormTest, TypedJunkInAListKeepsItsCodeRecalculatesAndClearsTheStatus) {
     startOn(2023, 9, 30);  // leaves the weekend message in the status line
     choose(DateCalc->tenorCB, "1W");
@@ -119,12 +198,10 @@ TEST_F(DateFormTest, EndOfTheRangeFromThePickerGoesToTheStatusLineFromAListToAnE
     EXPECT_EQ(results(), (Results{"31 December 9999", "1", "0.002740"}));
     EXPECT_EQ(status(), "");
 
-    // Typing "31" passes through Friday 3 December; the "1" then makes Friday 31 December,
-    // whose "1D" ends on Monday 3 January 10000, past the last date that can be shown.
-    typeSection(QDateTimeEdit::DaySection, "3");
+    // Friday 31 December: "1D" ends on Monday 3 January 10000, past the last date that can be
+    // shown. The typed day is taken whole, never as the 3rd on the way.
     const Results previous = results();
-    EXPECT_EQ(previous, (Results{"06 December 9999", "3", "0.008219"}));
-    QTest::keyClick(picker(), Qt::Key_1);
+    typeSection(QDateTimeEdit::DaySection, "31");
     EXPECT_EQ(pickerDate(), QDate(9999, 12, 31));
     EXPECT_EQ(status(), "Invalid argument to date encode");
     EXPECT_EQ(results(), previous);
