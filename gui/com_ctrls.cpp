@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QStyle>
-#include <QScopedValueRollback>
 #include <QStyleOptionComboBox>
 #include <algorithm>
 #include <functional>
@@ -176,9 +176,9 @@ private:
     }
     // The months whose name, as the field shows it, starts with the typed letters.
     std::vector<int> monthsStartingWith(const QString& typed) const {
-        const QLocale::FormatType format =
-            displayFormat().contains(QStringLiteral("MMMM")) ? QLocale::LongFormat
-                                                             : QLocale::ShortFormat;
+        const QLocale::FormatType format = displayFormat().contains(QStringLiteral("MMMM"))
+                                               ? QLocale::LongFormat
+                                               : QLocale::ShortFormat;
         std::vector<int> months;
         for (int month = 1; month <= 12; ++month)
             if (locale().monthName(month, format).startsWith(typed, Qt::CaseInsensitive))
@@ -191,8 +191,8 @@ private:
     // day of that month.
     void takeTyped() {
         if (typedSection_ < 0) return;
-        const bool monthName = sectionAt(typedSection_) == MonthSection && !typed_.isEmpty() &&
-                               !typed_[0].isDigit();
+        const bool monthName =
+            sectionAt(typedSection_) == MonthSection && !typed_.isEmpty() && !typed_[0].isDigit();
         const std::vector<int> months = monthName ? monthsStartingWith(typed_) : std::vector<int>{};
         typedSection_ = -1;
         typed_.clear();

@@ -54,25 +54,49 @@ private:
     bool fitPending_ = false;
 };
 
-// Enter in a list's text field belongs to the form (it presses the default button): the list
-// itself would take it as a pick of the item whose text the field holds.
-class EnterToForm : public QObject {
+// The keys and the focus of a list and its text field, as the list handles them: Enter belongs
+// to the form (it presses the default button), where the list itself would take it as a pick of
+// the item whose text the field holds; Home and End pick the first and the last item; leaving
+// the field ends the edit. The list holds the focus and hands keys on to its field directly, so
+// both are watched.
+class ListFieldWatch : public QObject {
 public:
-    explicit EnterToForm(QWidget* field) : QObject(field), field_(field) {
-        field->installEventFilter(this);
+    ListFieldWatch(QComboBox* list, std::function<void()> editEnded,
+                   std::function<void(bool last)> pickEnd)
+        : QObject(list),
+          list_(list),
+          editEnded_(std::move(editEnded)),
+          pickEnd_(std::move(pickEnd)) {
+        list->installEventFilter(this);
+        list->lineEdit()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) {
+            // The list's own drop-down takes the focus for a moment: the edit goes on.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) editEnded_();
+            return false;
+        }
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-        QCoreApplication::sendEvent(field_->window(), event);
-        return true;
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            editEnded_();
+            QCoreApplication::sendEvent(list_->window(), event);
+            return true;
+        }
+        if (plain && (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
+            pickEnd_(key->key() == Qt::Key_End);
+            return true;
+        }
+        return false;
     }
 
 private:
-    QWidget* field_;
+    QComboBox* list_;
+    std::function<void()> editEnded_;
+    std::function<void(bool last)> pickEnd_;
 };
 
 }  // namespace
@@ -123,22 +147,52 @@ TComboBox::TComboBox(const TControlDesign& design, QWidget* parent)
     for (std::string_view item : design.items) combo_->addItem(toQString(item));
     // An item list holds no selection until the program selects one.
     combo_->setCurrentIndex(-1);
-    new EnterToForm(combo_->lineEdit());
-    QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) { Raise(OnChange); });
-    QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_,
-                     [this](const QString&) { Raise(OnChange); });
+    new ListFieldWatch(
+        combo_, [this] { ShowItemInForce(); },
+        [this](bool last) { Pick(last ? combo_->count() - 1 : 0); });
+    QObject::connect(combo_, &QComboBox::activated, combo_, [this](int index) {
+        inForce_ = index;
+        Raise(OnChange);
+    });
+    QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_, [this](const QString&) {
+        if (const int index = ItemIndex(); index >= 0) inForce_ = index;
+        Raise(OnChange);
+    });
 }
 
+// An item's text typed with other letter case or with spaces around it still names the item.
 int TComboBox::ItemIndex() const {
-    return combo_->findText(combo_->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const QString typed = combo_->currentText().trimmed();
+    for (int index = 0; index < combo_->count(); ++index)
+        if (combo_->itemText(index).compare(typed, Qt::CaseInsensitive) == 0) return index;
+    return -1;
 }
 
 void TComboBox::SetItemIndex(int index) {
     combo_->setCurrentIndex(index);
+    inForce_ = index;
 }
 
 int TComboBox::ItemCount() const {
     return combo_->count();
+}
+
+void TComboBox::Pick(int index) {
+    if (index < 0) return;
+    SetItemIndex(index);
+    Raise(OnChange);
+}
+
+// Once the edit ends the field shows the item in force in the item's own text, so that it never
+// shows an entry the results were not computed from. The list then holds that item as its own
+// current one too, so that it does not pick the typed text again as the focus leaves.
+void TComboBox::ShowItemInForce() {
+    const int typed = ItemIndex();
+    const int index = typed >= 0 ? typed : inForce_;
+    if (index < 0) return;
+    const QSignalBlocker blocker(combo_);
+    combo_->setCurrentIndex(index);
+    combo_->lineEdit()->setText(combo_->itemText(index));
 }
 
 void TComboBox::BindEvents(TControlEvents events) {

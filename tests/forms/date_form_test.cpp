@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <vector>
 
 #include "kv_build_info.h"
@@ -157,7 +159,8 @@ TEST_F(DateFormTest, LeftAndRightMoveBetweenDayMonthAndYear) {
     for (const auto& [key, section] : steps) {
         QTest::keyClick(picker(), key);
         EXPECT_EQ(picker()->currentSection(), section);
-        EXPECT_EQ(picker()->findChild<QLineEdit*>()->selectedText(), picker()->sectionText(section));
+        EXPECT_EQ(picker()->findChild<QLineEdit*>()->selectedText(),
+                  picker()->sectionText(section));
     }
     // The selected section is replaced by what is typed.
     QTest::keyClick(picker(), Qt::Key_Right);
@@ -190,6 +193,154 @@ TEST_F(DateFormTest, TypingAnItemsTextSelectsIt) {
     typeInto(DateCalc->tenorCB, "3M");
     EXPECT_EQ(DateCalc->tenorCB->ItemIndex(), 3);
     EXPECT_EQ(results(), (Results{"29 September 2023", "91", "0.249315"}));
+}
+
+using ListMember = gui::TComboBox* TDateCalc::*;
+
+// From Friday 30 June 2023, "3M", Modified Following, Actual/365: 29 September 2023, 91 days.
+constexpr const char* kThreeMonthsEnd = "29 September 2023";
+
+TEST_F(DateFormTest, AnItemTypedInOtherCaseOrWithSpacesSelectsItAndShowsItsOwnText) {
+    struct Case {
+        ListMember list;
+        const char* typed;
+        const char* item;
+        Results expected;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {&TDateCalc::conventionCB, " following ", "Following", {"02 October 2023", "94", "0.257534"}},
+        {&TDateCalc::dayCountCB, "ACTUAL/360", "Actual/360", {kThreeMonthsEnd, "91", "0.252778"}},
+        {&TDateCalc::tenorCB, "6m ", "6M", {"29 December 2023", "182", "0.498630"}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        startOn(2023, 6, 30);
+        QApplication::setActiveWindow(DateCalc->Handle());
+        choose(DateCalc->tenorCB, "3M");
+        gui::TComboBox* list = DateCalc->*c.list;
+        typeInto(list, c.typed);
+        EXPECT_EQ(results(), c.expected);
+        EXPECT_EQ(comboOf(list)->lineEdit()->text(), c.typed) << "changed while typing";
+        press(Qt::Key_Tab);
+        EXPECT_FALSE(comboOf(list)->lineEdit()->hasFocus());
+        EXPECT_EQ(comboOf(list)->lineEdit()->text(), c.item);
+        EXPECT_EQ(results(), c.expected);
+        EXPECT_TRUE(RecordedErrors.empty());
+        gui::Application->DestroyForms();
+    }
+}
+
+// Text that names no item leaves the item in force; once the edit ends the field shows that
+// item again, beside the results computed from it.
+TEST_F(DateFormTest, TextNamingNoItemGivesWayToTheItemInForceWhenTheEditEnds) {
+    struct Case {
+        ListMember list;
+        const char* junk;
+        Qt::Key leave;
+        const char* inForce;
+    };
+    const std::vector<Case> cases = {
+        {&TDateCalc::tenorCB, "2M", Qt::Key_Tab, "3M"},
+        {&TDateCalc::tenorCB, "3M x", Qt::Key_Return, "3M"},
+        {&TDateCalc::conventionCB, "Modified", Qt::Key_Tab, "Modified Following"},
+        {&TDateCalc::dayCountCB, "actual/366", Qt::Key_Return, "Actual/365"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.junk);
+        startOn(2023, 6, 30);
+        QApplication::setActiveWindow(DateCalc->Handle());
+        choose(DateCalc->tenorCB, "3M");
+        gui::TComboBox* list = DateCalc->*c.list;
+        DateCalc->statusBar->SetSimpleText("before");
+        typeInto(list, c.junk);
+        EXPECT_EQ(list->ItemIndex(), -1);
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(results(), (Results{kThreeMonthsEnd, "91", "0.249315"}));
+        press(c.leave);
+        EXPECT_EQ(comboOf(list)->lineEdit()->text(), c.inForce);
+        EXPECT_EQ(list->ItemIndex(), comboOf(list)->findText(c.inForce));
+        EXPECT_EQ(results(), (Results{kThreeMonthsEnd, "91", "0.249315"}));
+        EXPECT_EQ(AboutBox->Visible(), c.leave == Qt::Key_Return) << "Enter presses About";
+        gui::Application->DestroyForms();
+    }
+}
+
+TEST_F(DateFormTest, HomeAndEndInAListPickTheFirstAndTheLastItem) {
+    struct Case {
+        ListMember list;
+        const char* from;
+        Qt::Key key;
+        const char* item;
+        Results expected;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {&TDateCalc::tenorCB, "3M", Qt::Key_End, "30Y", {"30 June 2053", "10958", "30.021918"}},
+        {&TDateCalc::tenorCB, "3M", Qt::Key_Home, "1D", {"03 July 2023", "3", "0.008219"}},
+        {&TDateCalc::conventionCB, "Preceding", Qt::Key_End, "Following", {"02 October 2023", "94", "0.257534"}},
+        {&TDateCalc::conventionCB, "Preceding", Qt::Key_Home, "Modified Following", {kThreeMonthsEnd, "91", "0.249315"}},
+        {&TDateCalc::dayCountCB, "30/360", Qt::Key_End, "30E+/360", {kThreeMonthsEnd, "89", "0.247222"}},
+        {&TDateCalc::dayCountCB, "30/360", Qt::Key_Home, "Actual/365", {kThreeMonthsEnd, "91", "0.249315"}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.item);
+        startOn(2023, 6, 30);
+        QApplication::setActiveWindow(DateCalc->Handle());
+        choose(DateCalc->tenorCB, "3M");
+        gui::TComboBox* list = DateCalc->*c.list;
+        choose(list, c.from);
+        DateCalc->statusBar->SetSimpleText("before");
+        press(c.key);
+        EXPECT_EQ(comboOf(list)->lineEdit()->text(), c.item);
+        EXPECT_EQ(results(), c.expected);
+        EXPECT_EQ(status(), "");
+        gui::Application->DestroyForms();
+    }
+}
+
+// The application's own error box: modal, taking the focus from the window, with an event loop
+// of its own; closed by the user (here: at once) like the real one.
+class RealErrorBoxes {
+public:
+    RealErrorBoxes() {
+        gui::Application->SetErrorPresenter([](const std::string& title, const std::string& text) {
+            RecordedErrors.push_back({title, text});
+            QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
+                            QString::fromStdString(text), QMessageBox::Ok,
+                            QApplication::activeWindow());
+            QTimer::singleShot(0, &box, [&box] {
+                QApplication::setActiveWindow(&box);
+                QCoreApplication::processEvents();
+                box.accept();
+            });
+            box.exec();
+        });
+    }
+    ~RealErrorBoxes() { gui::Application->SetErrorPresenter(RecordError); }
+    RealErrorBoxes(const RealErrorBoxes&) = delete;
+    RealErrorBoxes& operator=(const RealErrorBoxes&) = delete;
+};
+
+// One action, one error box: the box takes the focus from the list's field while the failed
+// edit is still being handled, which must not make the list report the same edit again.
+TEST_F(DateFormTest, OneEditAtTheEndOfTheRangeShowsOneErrorBox) {
+    startOn(2023, 10, 2);
+    typeDate(9999, 12, 30);  // Thursday: "1D" ends on Friday 31 December 9999
+    const RealErrorBoxes boxes;
+    QApplication::setActiveWindow(DateCalc->Handle());
+    for (const char* typed : {"30Y", "30y"}) {
+        SCOPED_TRACE(typed);
+        RecordedErrors.clear();
+        typeInto(DateCalc->tenorCB, typed);
+        EXPECT_EQ(RecordedErrors,
+                  (std::vector<RecordedError>{
+                      {kv::kApplicationTitle, "Invalid argument to date encode."}}));
+        EXPECT_EQ(results(), (Results{"31 December 9999", "1", "0.002740"}));
+        choose(DateCalc->tenorCB, "1D");
+    }
 }
 
 TEST_F(DateFormTest, EndOfTheRangeFromThePickerGoesToTheStatusLineFromAListToAnErrorBox) {
