@@ -150,12 +150,9 @@ TComboBox::TComboBox(const TControlDesign& design, QWidget* parent)
     new ListFieldWatch(
         combo_, [this] { ShowItemInForce(); },
         [this](bool last) { Pick(last ? combo_->count() - 1 : 0); });
-    QObject::connect(combo_, &QComboBox::activated, combo_, [this](int index) {
-        inForce_ = index;
-        Raise(OnChange);
-    });
+    QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) { Raise(OnChange); });
     QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_, [this](const QString&) {
-        if (const int index = ItemIndex(); index >= 0) inForce_ = index;
+        HoldTypedItem();
         Raise(OnChange);
     });
 }
@@ -170,7 +167,6 @@ int TComboBox::ItemIndex() const {
 
 void TComboBox::SetItemIndex(int index) {
     combo_->setCurrentIndex(index);
-    inForce_ = index;
 }
 
 int TComboBox::ItemCount() const {
@@ -183,15 +179,28 @@ void TComboBox::Pick(int index) {
     Raise(OnChange);
 }
 
-// Once the edit ends the field shows the item in force in the item's own text, so that it never
-// shows an entry the results were not computed from. The list then holds that item as its own
-// current one too, so that it does not pick the typed text again as the focus leaves.
-void TComboBox::ShowItemInForce() {
-    const int typed = ItemIndex();
-    const int index = typed >= 0 ? typed : inForce_;
-    if (index < 0) return;
+// The list's current item is the item in force: the last one picked, set, or typed. Typed text
+// that names an item makes it current at once (so that the arrow keys step on from it), while
+// the field keeps the text as typed.
+void TComboBox::HoldTypedItem() {
+    const int index = ItemIndex();
+    if (index < 0 || index == combo_->currentIndex()) return;
+    QLineEdit* field = combo_->lineEdit();
+    const QString typed = field->text();
+    const int cursor = field->cursorPosition();
     const QSignalBlocker blocker(combo_);
     combo_->setCurrentIndex(index);
+    field->setText(typed);
+    field->setCursorPosition(cursor);
+}
+
+// Once the edit ends the field shows the item in force in the item's own text, so that it never
+// shows an entry the results were not computed from. The list's own end of an edit then finds
+// its current item's text and does not pick the typed text a second time.
+void TComboBox::ShowItemInForce() {
+    const int index = combo_->currentIndex();
+    if (index < 0) return;
+    const QSignalBlocker blocker(combo_);
     combo_->lineEdit()->setText(combo_->itemText(index));
 }
 

@@ -43,7 +43,7 @@ private:
 // the text; the program's SetItemIndex raises nothing. ItemIndex is the item whose text the
 // field shows, apart from letter case and surrounding spaces, or -1 for text of the user's own.
 // When the edit ends (the focus leaves the field, or Enter) the field shows the text of the
-// item in force: the one typed, else the last one picked, typed or set.
+// item in force: the last one picked, set or typed.
 class TComboBox : public TControl {
 public:
     TComboBox(const TControlDesign& design, QWidget* parent);
@@ -55,10 +55,10 @@ public:
 
 private:
     void Pick(int index);
+    void HoldTypedItem();
     void ShowItemInForce();
 
     QComboBox* combo_;
-    int inForce_ = -1;
 };
 
 // A push button. The form's default button is also pressed by Enter anywhere in the form but

@@ -301,6 +301,16 @@ TEST_F(DateFormTest, HomeAndEndInAListPickTheFirstAndTheLastItem) {
     }
 }
 
+// The arrow keys step on from the item typed, not from the one picked before it.
+TEST_F(DateFormTest, ArrowKeysStepOnFromATypedItem) {
+    startOn(2023, 6, 30);
+    QApplication::setActiveWindow(DateCalc->Handle());
+    typeInto(DateCalc->tenorCB, "1y");
+    press(Qt::Key_Down);
+    EXPECT_EQ(comboOf(DateCalc->tenorCB)->lineEdit()->text(), "2Y");
+    EXPECT_EQ(results(), (Results{"30 June 2025", "731", "2.002740"}));
+}
+
 // The application's own error box: modal, taking the focus from the window, with an event loop
 // of its own; closed by the user (here: at once) like the real one.
 class RealErrorBoxes {
