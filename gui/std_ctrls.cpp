@@ -1,5 +1,7 @@
 #include "gui/std_ctrls.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -74,8 +76,14 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::FocusOut) {
-            // The list's own drop-down takes the focus for a moment: the edit goes on.
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) editEnded_();
+            // The edit goes on while the list's own drop-down has the focus for a moment, and
+            // while another window is active: the focus stays in the list within its window.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const QWidget* to = QApplication::focusWidget();
+            const bool stays = reason == Qt::PopupFocusReason ||
+                               reason == Qt::ActiveWindowFocusReason ||
+                               (to != nullptr && to->window() == list_->view()->window());
+            if (!stays) editEnded_();
             return false;
         }
         if (event->type() != QEvent::KeyPress) return false;
@@ -181,7 +189,9 @@ void TComboBox::Pick(int index) {
 
 // The list's current item is the item in force: the last one picked, set, or typed. Typed text
 // that names an item makes it current at once (so that the arrow keys step on from it), while
-// the field keeps the text as typed.
+// the field keeps the text as typed. Left behind, the list would take the typed text as a pick
+// of its own when its field next finishes an edit, which happens when an error box takes the
+// focus from it: one edit would be reported twice, with two error boxes.
 void TComboBox::HoldTypedItem() {
     const int index = ItemIndex();
     if (index < 0 || index == combo_->currentIndex()) return;
@@ -195,8 +205,7 @@ void TComboBox::HoldTypedItem() {
 }
 
 // Once the edit ends the field shows the item in force in the item's own text, so that it never
-// shows an entry the results were not computed from. The list's own end of an edit then finds
-// its current item's text and does not pick the typed text a second time.
+// shows an entry the results were not computed from.
 void TComboBox::ShowItemInForce() {
     const int index = combo_->currentIndex();
     if (index < 0) return;

@@ -244,7 +244,7 @@ TEST_F(DateFormTest, TextNamingNoItemGivesWayToTheItemInForceWhenTheEditEnds) {
     const std::vector<Case> cases = {
         {&TDateCalc::tenorCB, "2M", Qt::Key_Tab, "3M"},
         {&TDateCalc::tenorCB, "3M x", Qt::Key_Return, "3M"},
-        {&TDateCalc::conventionCB, "Modified", Qt::Key_Tab, "Modified Following"},
+        {&TDateCalc::conventionCB, "Modified Following/x", Qt::Key_Tab, "Modified Following"},
         {&TDateCalc::dayCountCB, "actual/366", Qt::Key_Return, "Actual/365"},
     };
     for (const Case& c : cases) {
@@ -258,6 +258,11 @@ TEST_F(DateFormTest, TextNamingNoItemGivesWayToTheItemInForceWhenTheEditEnds) {
         EXPECT_EQ(list->ItemIndex(), -1);
         EXPECT_EQ(status(), "");
         EXPECT_EQ(results(), (Results{kThreeMonthsEnd, "91", "0.249315"}));
+        // Opening the list and leaving it with Escape is no end of the edit.
+        QTest::keyClick(comboOf(list), Qt::Key_F4);
+        QTest::keyClick(comboOf(list)->view(), Qt::Key_Down);
+        QTest::keyClick(comboOf(list)->view(), Qt::Key_Escape);
+        EXPECT_EQ(comboOf(list)->lineEdit()->text(), c.junk);
         press(c.leave);
         EXPECT_EQ(comboOf(list)->lineEdit()->text(), c.inForce);
         EXPECT_EQ(list->ItemIndex(), comboOf(list)->findText(c.inForce));
