@@ -11,21 +11,32 @@
 #include <algorithm>
 
 #include "gui/application.h"
+#include "gui/detail/accessibility.h"
 #include "gui/detail/widget_helpers.h"
 #include "gui/std_ctrls.h"
 
 namespace gui {
 
 // The native window of a form: it presses the default button on Enter and turns a close
-// request into the platform's behaviour (the main form ends the program, others hide).
+// request (and Escape in a dialog) into the platform's behaviour (the main form ends the
+// program, others hide).
 class FormWindow : public QWidget {
 public:
-    explicit FormWindow(TForm& form) : form_(form) {}
+    FormWindow(TForm& form, TBorderStyle style)
+        : form_(form), dialog_(style == TBorderStyle::bsDialog) {
+        setAccessibleRole(this, dialog_ ? QAccessible::Dialog : QAccessible::Window);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
+        const bool plain = event->modifiers() == Qt::NoModifier;
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && event->modifiers() == Qt::NoModifier && form_.PressDefaultButton()) return;
+        if (enter && plain && form_.PressDefaultButton()) return;
+        // Escape closes a dialog, as its close button does.
+        if (dialog_ && plain && event->key() == Qt::Key_Escape) {
+            form_.CloseRequested();
+            return;
+        }
         QWidget::keyPressEvent(event);
     }
     void closeEvent(QCloseEvent* event) override {
@@ -35,6 +46,7 @@ protected:
 
 private:
     TForm& form_;
+    bool dialog_;
 };
 
 namespace {
@@ -81,7 +93,7 @@ TForm::~TForm() {
 }
 
 void TForm::CreateWindow(const TFormDesign& design) {
-    window_ = std::make_unique<FormWindow>(*this);
+    window_ = std::make_unique<FormWindow>(*this, design.borderStyle);
     QWidget* window = window_.get();
     window->setWindowFlags(flagsFor(design.borderStyle));
     window->setWindowTitle(toQString(design.caption));

@@ -9,18 +9,35 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <functional>
 #include <utility>
 
+#include "gui/detail/accessibility.h"
 #include "gui/detail/widget_helpers.h"
 
 namespace gui {
 
 namespace {
 
+// Draws the focus frame inside a widget that has the focus, whatever the style would do: the
+// desktop style draws it only after a focus change by keyboard, and a default button looks the
+// same with and without the focus.
+void drawFocusFrame(QWidget& widget, int inset) {
+    if (!widget.hasFocus()) return;
+    QStylePainter painter(&widget);
+    QStyleOptionFocusRect option;
+    option.initFrom(&widget);
+    option.state |= QStyle::State_KeyboardFocusChange;
+    option.rect = widget.rect().adjusted(inset, inset, -inset, -inset);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
+
 // A label that sizes itself to its caption (a word-wrapping one keeps its width and grows
-// downwards) and reports left-button clicks. A hidden label sizes itself when first shown, so
-// that a window that is not on screen yet loads no fonts for it.
+// downwards) and reports left-button clicks; one that takes the focus serves as a link, shows
+// the focus and is opened by Enter or Space too. A hidden label sizes itself when first shown,
+// so that a window that is not on screen yet loads no fonts for it.
 class CaptionLabel : public QLabel {
 public:
     CaptionLabel(QWidget* parent, std::function<void()> clicked)
@@ -42,6 +59,19 @@ protected:
             clicked_();
         QLabel::mouseReleaseEvent(event);
     }
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                           event->key() == Qt::Key_Space;
+        if (press && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            clicked_();
+            return;
+        }
+        QLabel::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        drawFocusFrame(*this, 0);
+    }
 
 private:
     void fit() {
@@ -54,6 +84,18 @@ private:
 
     std::function<void()> clicked_;
     bool fitPending_ = false;
+};
+
+// A push button whose focus shows.
+class FocusButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        drawFocusFrame(*this, 3);
+    }
 };
 
 // The keys and the focus of a list and its text field, as the list handles them: Enter belongs
@@ -118,9 +160,15 @@ TLabel::TLabel(const TControlDesign& design, QWidget* parent)
     SetCaption(std::string(design.text));
 }
 
+// A label that is clicked and has a place in the tab order is a link: it takes the focus and
+// is announced as a link, by its caption.
 void TLabel::BindEvents(TControlEvents events) {
     OnClick = std::exchange(events.onClick, {});
     TControl::BindEvents(std::move(events));
+    if (OnClick && TabOrder() >= 0) {
+        label_->setFocusPolicy(Qt::StrongFocus);
+        setAccessibleRole(label_, QAccessible::Link);
+    }
 }
 
 std::string TLabel::Caption() const {
@@ -219,7 +267,7 @@ void TComboBox::BindEvents(TControlEvents events) {
 }
 
 TButton::TButton(const TControlDesign& design, QWidget* parent)
-    : TControl(design, new QPushButton(parent)),
+    : TControl(design, new FocusButton(parent)),
       button_(static_cast<QPushButton*>(Handle())),
       isDefault_(design.isDefault) {
     button_->setText(toQString(design.text));

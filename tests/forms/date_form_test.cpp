@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -475,6 +476,46 @@ TEST_F(DateFormTest, TabVisitsInputsThenResultsThenTheButton) {
             << "focus on " << (focused ? focused->metaObject()->className() : "nothing");
         QTest::keyClick(focused, Qt::Key_Tab);
     }
+}
+
+// What a screen reader is told: each input by the label beside it, a list's text as its value,
+// the calculator as a frame, the About box as a dialog and its two lines as links.
+TEST_F(DateFormTest, ScreenReadersHearTheLabelsAndTheRoles) {
+    startOn(2023, 6, 30);
+    struct Case {
+        QWidget* widget;
+        QAccessible::Role role;
+        const char* name;
+        const char* value;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {DateCalc->Handle(), QAccessible::Window, kv::kApplicationTitle, ""},
+        {AboutBox->Handle(), QAccessible::Dialog, "About KV Date Calculator", ""},
+        {picker(), QAccessible::SpinBox, "Start Date:", nullptr},
+        {comboOf(DateCalc->conventionCB), QAccessible::ComboBox, "Date Convention:", "Modified Following"},
+        {comboOf(DateCalc->dayCountCB), QAccessible::ComboBox, "Day Count Basis:", "Actual/365"},
+        {comboOf(DateCalc->tenorCB), QAccessible::ComboBox, "Tenor:", "1D"},
+        {DateCalc->endEdit->Handle(), QAccessible::EditableText, "End Date:", "03 July 2023"},
+        {DateCalc->aboutButton->Handle(), QAccessible::Button, "About", nullptr},
+        {AboutBox->aboutURLLabel->Handle(), QAccessible::Link, "www.kelvarn.example/download", nullptr},
+        {AboutBox->aboutMailLabel->Handle(), QAccessible::Link, "support@kelvarn.example", nullptr},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(c.widget);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->role(), c.role);
+        EXPECT_EQ(shown->text(QAccessible::Name), c.name);
+        if (c.value != nullptr) {
+            EXPECT_EQ(shown->text(QAccessible::Value), c.value);
+        }
+    }
+    typeInto(DateCalc->tenorCB, "3m");
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(comboOf(DateCalc->tenorCB))->text(QAccessible::Value),
+        "3m");
 }
 
 // The status line spans the foot of the window, the bottom panel sits on it, and the top panel
