@@ -161,14 +161,28 @@ bool TForm::Visible() const {
 }
 
 void TForm::Show() {
-    if (!shownOnce_ && position_ == TPosition::poScreenCenter) {
-        const QRect screen = window_->screen()->availableGeometry();
-        window_->move(screen.center() - window_->rect().center());
-    }
+    if (!shownOnce_) PlaceOnScreen();
     shownOnce_ = true;
     window_->show();
     window_->raise();
     window_->activateWindow();
+}
+
+// The designed place (or the centre of the screen) when the whole window fits the screen's
+// available area there; else the nearest place where it does, at its own size, for a window
+// that cannot be resized must not hang off the screen with its buttons out of reach. A window
+// larger than the area keeps its top left corner, with the title bar, on it.
+void TForm::PlaceOnScreen() {
+    const QScreen* screen = QGuiApplication::screenAt(window_->geometry().center());
+    if (screen == nullptr) screen = window_->screen();
+    const QRect area = screen->availableGeometry();
+    QRect frame = window_->frameGeometry();
+    if (position_ == TPosition::poScreenCenter) frame.moveCenter(area.center());
+    const auto onArea = [](int start, int length, int first, int last) {
+        return std::max(first, std::min(start, last + 1 - length));
+    };
+    window_->move(onArea(frame.left(), frame.width(), area.left(), area.right()),
+                  onArea(frame.top(), frame.height(), area.top(), area.bottom()));
 }
 
 void TForm::Hide() {

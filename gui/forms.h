@@ -78,6 +78,7 @@ private:
     // Docks the aligned controls and sets the tab order, once every control exists.
     void ArrangeControls();
     void SetTabOrder();
+    void PlaceOnScreen();
     bool PressDefaultButton();
     void CloseRequested();
 
