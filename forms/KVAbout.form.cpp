@@ -88,6 +88,8 @@ const gui::TFormSpec<TAboutBox>& TAboutBox::Description() {
                             .height = 13,
                             .text = kv::kCopyright,
                             .wordWrap = true}},
+                // The two links take the focus after OK, so that Enter on a freshly opened box
+                // still presses OK; Tab then reaches each link.
                 {.field = &TAboutBox::aboutURLLabel,
                  .parent = &TAboutBox::Panel2,
                  .design = {.left = 20,
@@ -96,6 +98,7 @@ const gui::TFormSpec<TAboutBox>& TAboutBox::Description() {
                             .height = 19,
                             .text = "www.kelvarn.example/download",
                             .font = kLinkFont,
+                            .tabOrder = 1,
                             .handPointCursor = true},
                  .onClick = &TAboutBox::aboutURLLabelClick},
                 {.field = &TAboutBox::aboutMailLabel,
@@ -106,6 +109,7 @@ const gui::TFormSpec<TAboutBox>& TAboutBox::Description() {
                             .height = 19,
                             .text = kSupportAddress,
                             .font = kLinkFont,
+                            .tabOrder = 2,
                             .handPointCursor = true},
                  .onClick = &TAboutBox::aboutMailLabelClick},
                 {.field = &TAboutBox::OKButton,

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "gui/detail/accessibility.h"
 #include "gui/forms.h"
 #include "gui/locale_settings.h"
 #include "rtl/exceptions.h"
@@ -32,6 +33,7 @@ void showErrorBox(const std::string& title, const std::string& text) {
 
 TApplication::TApplication(int& argc, char** argv) : presenter_(showErrorBox) {
     if (QApplication::instance() == nullptr) qtApp_ = std::make_unique<QApplication>(argc, argv);
+    installAccessibility();
     Application = this;
 }
 

@@ -6,14 +6,17 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "gui/detail/widget_helpers.h"
 #include "rtl/exceptions.h"
@@ -76,24 +79,51 @@ QDate toQDate(rtl::TDateTime date) {
     return QDate(year, month, day);
 }
 
-// The field itself: F4 and Alt+Down open the calendar, and Tab leaves the field rather than
-// walking through its day, month and year sections (the arrow keys move between those).
+// The field itself. F4 and Alt+Down open the calendar; Tab leaves the field rather than walking
+// through its day, month and year sections, which Left, Right and the separators move between.
+// Typed digits or letters are taken as one value once their section is complete: when it holds
+// as many digits as it can, when no further digit could make a valid value, when a month's name
+// is unambiguous, or when the user moves to another section or leaves the field. Until then the
+// date stays as it was, so that the program never sees a half-typed day: typing 2 then 5 into
+// the day must not pass through the 2nd, which a weekend rule could move away.
 class PickerEdit : public QDateEdit {
 public:
     // beforeCalendar runs before anything can open the calendar: the calendar is built only
     // when first needed, which keeps it out of the program's start-up.
     PickerEdit(QWidget* parent, std::function<void()> beforeCalendar)
-        : QDateEdit(parent), beforeCalendar_(std::move(beforeCalendar)) {}
+        : QDateEdit(parent), beforeCalendar_(std::move(beforeCalendar)) {
+        setKeyboardTracking(false);
+        // A click or the program selecting another section moves on from the typed one.
+        connect(lineEdit(), &QLineEdit::cursorPositionChanged, this, [this] {
+            if (!inKey_ && typedSection_ >= 0 && currentSectionIndex() != typedSection_)
+                takeTyped();
+        });
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         const bool f4 = event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier;
         const bool altDown = event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier;
+        const QString text = event->text();
+        const bool typed = plain && text.size() == 1 && text[0].isLetterOrNumber();
+        const bool erase = plain && event->key() == Qt::Key_Backspace;
+        if (!typed && !erase) takeTyped();
         if (f4 || altDown) {
-            OpenCalendar();
-            return;
+            openCalendar();
+        } else if (plain && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+            selectSection(currentSectionIndex() + (event->key() == Qt::Key_Left ? -1 : 1));
+        } else if (plain && text.size() == 1 && text[0].isPrint() && !typed) {
+            selectSection(currentSectionIndex() + 1);  // a separator moves to the next section
+        } else if (typed || erase) {
+            typeInto(event);
+        } else {
+            QDateEdit::keyPressEvent(event);
         }
-        QDateEdit::keyPressEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        takeTyped();
+        QDateEdit::focusOutEvent(event);
     }
     void mousePressEvent(QMouseEvent* event) override {
         beforeCalendar_();
@@ -102,8 +132,86 @@ protected:
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 
 private:
+    void typeInto(QKeyEvent* event) {
+        const int section = currentSectionIndex();
+        const QString before = text();
+        {
+            const QScopedValueRollback<bool> busy(inKey_, true);
+            QDateEdit::keyPressEvent(event);
+        }
+        if (text() == before) return;  // refused: no value of the section starts so
+        if (typedSection_ != section) typed_.clear();
+        typedSection_ = section;
+        if (event->key() == Qt::Key_Backspace)
+            typed_.chop(1);
+        else
+            typed_ += event->text();
+        if (isComplete(sectionAt(section), typed_)) {
+            takeTyped();
+            if (currentSectionIndex() == section) selectSection(section + 1);
+        } else if (currentSectionIndex() != section) {
+            takeTyped();
+        }
+    }
+
+    // Whether the typed text settles its section: no further character could change it.
+    bool isComplete(Section section, const QString& typed) const {
+        bool number = false;
+        const int value = typed.toInt(&number);
+        switch (section) {
+            case DaySection:
+                return number && (typed.size() >= 2 || value * 10 > shownMonthLength());
+            case MonthSection:
+                if (number) return typed.size() >= 2 || value * 10 > 12;
+                return monthsStartingWith(typed).size() == 1;
+            case YearSection:
+                return number && typed.size() >= 4;
+            default:
+                return false;
+        }
+    }
+    int shownMonthLength() const {
+        const QDate shown = dateTimeFromText(text()).date();
+        return (shown.isValid() ? shown : date()).daysInMonth();
+    }
+    // The months whose name, as the field shows it, starts with the typed letters.
+    std::vector<int> monthsStartingWith(const QString& typed) const {
+        const QLocale::FormatType format = displayFormat().contains(QStringLiteral("MMMM"))
+                                               ? QLocale::LongFormat
+                                               : QLocale::ShortFormat;
+        std::vector<int> months;
+        for (int month = 1; month <= 12; ++month)
+            if (locale().monthName(month, format).startsWith(typed, Qt::CaseInsensitive))
+                months.push_back(month);
+        return months;
+    }
+
+    // The typed value becomes the date; a change is reported once, as one step would be. The
+    // start of a month's name stands for the first month it fits, on the same day or the last
+    // day of that month.
+    void takeTyped() {
+        if (typedSection_ < 0) return;
+        const bool monthName =
+            sectionAt(typedSection_) == MonthSection && !typed_.isEmpty() && !typed_[0].isDigit();
+        const std::vector<int> months = monthName ? monthsStartingWith(typed_) : std::vector<int>{};
+        typedSection_ = -1;
+        typed_.clear();
+        if (months.empty()) {
+            interpretText();
+            return;
+        }
+        const QDate shown = date();
+        const QDate first(shown.year(), months.front(), 1);
+        setDate(first.addDays(std::min(shown.day(), first.daysInMonth()) - 1));
+    }
+
+    void selectSection(int index) {
+        if (index < 0 || index >= sectionCount()) return;
+        setSelectedSection(sectionAt(index));
+    }
+
     // The calendar opens on a press on the field's arrow; there is no other way in.
-    void OpenCalendar() {
+    void openCalendar() {
         const QPoint arrow = fieldPart(*this, QStyle::SC_ComboBoxArrow).center();
         QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
@@ -111,6 +219,9 @@ private:
     }
 
     std::function<void()> beforeCalendar_;
+    int typedSection_ = -1;  // the section being typed into, if any
+    QString typed_;
+    bool inKey_ = false;  // a key is being handled, which may move the cursor on its own
 };
 
 }  // namespace

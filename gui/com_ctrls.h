@@ -14,10 +14,12 @@ namespace gui {
 
 // A date field with a drop-down month calendar, in the user's long date format without the
 // weekday, so that day, month and year can be typed as well as stepped with the arrow keys.
-// F4 and Alt+Down open the calendar. While it is open nothing is raised; when it closes,
-// OnCloseUp is raised once, and Escape in it restores the date it opened with. OnChange is
-// raised for each change the user makes in the fields; SetDate from the program raises nothing.
-// Dates range from 1 January 1900 to 31 December 9999.
+// Left, Right and the separators move between the day, month and year. A typed value is taken
+// when its section is complete (full, or no further digit could make a valid value) or when the
+// user moves to another section or leaves the field; OnChange is then raised once, as it is for
+// each arrow step. F4 and Alt+Down open the calendar. While it is open nothing is raised; when
+// it closes, OnCloseUp is raised once, and Escape in it restores the date it opened with.
+// SetDate from the program raises nothing. Dates range from 1 January 1900 to 31 December 9999.
 class TDateTimePicker : public TControl {
 public:
     TDateTimePicker(const TControlDesign& design, QWidget* parent);

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "gui/application.h"
+#include "gui/detail/accessibility.h"
 #include "gui/detail/widget_helpers.h"
 #include "gui/menus.h"
 #include "gui/std_ctrls.h"
@@ -20,15 +21,25 @@
 namespace gui {
 
 // The native window of a form: it presses the default button on Enter and turns a close
-// request into the platform's behaviour (the main form ends the program, others hide).
+// request (and Escape in a dialog) into the platform's behaviour (the main form ends the
+// program, others hide).
 class FormWindow : public QWidget {
 public:
-    explicit FormWindow(TForm& form) : form_(form) {}
+    FormWindow(TForm& form, TBorderStyle style)
+        : form_(form), dialog_(style == TBorderStyle::bsDialog) {
+        setAccessibleRole(this, dialog_ ? QAccessible::Dialog : QAccessible::Window);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
+        const bool plain = event->modifiers() == Qt::NoModifier;
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && event->modifiers() == Qt::NoModifier && form_.PressDefaultButton()) return;
+        if (enter && plain && form_.PressDefaultButton()) return;
+        // Escape closes a dialog, as its close button does.
+        if (dialog_ && plain && event->key() == Qt::Key_Escape) {
+            form_.CloseRequested();
+            return;
+        }
         if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
             // The keyboard's way to the context menu opens it at the control in use.
             const QWidget* focus = QApplication::focusWidget();
@@ -50,6 +61,7 @@ protected:
 
 private:
     TForm& form_;
+    bool dialog_;
 };
 
 namespace {
@@ -96,7 +108,7 @@ TForm::~TForm() {
 }
 
 void TForm::CreateWindow(const TFormDesign& design) {
-    window_ = std::make_unique<FormWindow>(*this);
+    window_ = std::make_unique<FormWindow>(*this, design.borderStyle);
     QWidget* window = window_.get();
     window->setWindowFlags(flagsFor(design.borderStyle));
     window->setWindowTitle(toQString(design.caption));
@@ -164,14 +176,28 @@ bool TForm::Visible() const {
 }
 
 void TForm::Show() {
-    if (!shownOnce_ && position_ == TPosition::poScreenCenter) {
-        const QRect screen = window_->screen()->availableGeometry();
-        window_->move(screen.center() - window_->rect().center());
-    }
+    if (!shownOnce_) PlaceOnScreen();
     shownOnce_ = true;
     window_->show();
     window_->raise();
     window_->activateWindow();
+}
+
+// The designed place (or the centre of the screen) when the whole window fits the screen's
+// available area there; else the nearest place where it does, at its own size, for a window
+// that cannot be resized must not hang off the screen with its buttons out of reach. A window
+// larger than the area keeps its top left corner, with the title bar, on it.
+void TForm::PlaceOnScreen() {
+    const QScreen* screen = QGuiApplication::screenAt(window_->geometry().center());
+    if (screen == nullptr) screen = window_->screen();
+    const QRect area = screen->availableGeometry();
+    QRect frame = window_->frameGeometry();
+    if (position_ == TPosition::poScreenCenter) frame.moveCenter(area.center());
+    const auto onArea = [](int start, int length, int first, int last) {
+        return std::max(first, std::min(start, last + 1 - length));
+    };
+    window_->move(onArea(frame.left(), frame.width(), area.left(), area.right()),
+                  onArea(frame.top(), frame.height(), area.top(), area.bottom()));
 }
 
 void TForm::Hide() {

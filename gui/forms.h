@@ -83,6 +83,7 @@ private:
     // Docks the aligned controls and sets the tab order, once every control exists.
     void ArrangeControls();
     void SetTabOrder();
+    void PlaceOnScreen();
     bool PressDefaultButton();
     void CloseRequested();
     bool OpenPopupMenu(int x, int y);

@@ -1,5 +1,7 @@
 #include "gui/std_ctrls.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -7,18 +9,35 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <functional>
 #include <utility>
 
+#include "gui/detail/accessibility.h"
 #include "gui/detail/widget_helpers.h"
 
 namespace gui {
 
 namespace {
 
+// Draws the focus frame inside a widget that has the focus, whatever the style would do: the
+// desktop style draws it only after a focus change by keyboard, and a default button looks the
+// same with and without the focus.
+void drawFocusFrame(QWidget& widget, int inset) {
+    if (!widget.hasFocus()) return;
+    QStylePainter painter(&widget);
+    QStyleOptionFocusRect option;
+    option.initFrom(&widget);
+    option.state |= QStyle::State_KeyboardFocusChange;
+    option.rect = widget.rect().adjusted(inset, inset, -inset, -inset);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
+
 // A label that sizes itself to its caption (a word-wrapping one keeps its width and grows
-// downwards) and reports left-button clicks. A hidden label sizes itself when first shown, so
-// that a window that is not on screen yet loads no fonts for it.
+// downwards) and reports left-button clicks; one that takes the focus serves as a link, shows
+// the focus and is opened by Enter or Space too. A hidden label sizes itself when first shown,
+// so that a window that is not on screen yet loads no fonts for it.
 class CaptionLabel : public QLabel {
 public:
     CaptionLabel(QWidget* parent, std::function<void()> clicked)
@@ -40,6 +59,19 @@ protected:
             clicked_();
         QLabel::mouseReleaseEvent(event);
     }
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                           event->key() == Qt::Key_Space;
+        if (press && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            clicked_();
+            return;
+        }
+        QLabel::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        drawFocusFrame(*this, 0);
+    }
 
 private:
     void fit() {
@@ -54,25 +86,67 @@ private:
     bool fitPending_ = false;
 };
 
-// Enter in a list's text field belongs to the form (it presses the default button): the list
-// itself would take it as a pick of the item whose text the field holds.
-class EnterToForm : public QObject {
+// A push button whose focus shows.
+class FocusButton : public QPushButton {
 public:
-    explicit EnterToForm(QWidget* field) : QObject(field), field_(field) {
-        field->installEventFilter(this);
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        drawFocusFrame(*this, 3);
+    }
+};
+
+// The keys and the focus of a list and its text field, as the list handles them: Enter belongs
+// to the form (it presses the default button), where the list itself would take it as a pick of
+// the item whose text the field holds; Home and End pick the first and the last item; leaving
+// the field ends the edit. The list holds the focus and hands keys on to its field directly, so
+// both are watched.
+class ListFieldWatch : public QObject {
+public:
+    ListFieldWatch(QComboBox* list, std::function<void()> editEnded,
+                   std::function<void(bool last)> pickEnd)
+        : QObject(list),
+          list_(list),
+          editEnded_(std::move(editEnded)),
+          pickEnd_(std::move(pickEnd)) {
+        list->installEventFilter(this);
+        list->lineEdit()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) {
+            // The edit goes on while the list's own drop-down has the focus for a moment, and
+            // while another window is active: the focus stays in the list within its window.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const QWidget* to = QApplication::focusWidget();
+            const bool stays = reason == Qt::PopupFocusReason ||
+                               reason == Qt::ActiveWindowFocusReason ||
+                               (to != nullptr && to->window() == list_->view()->window());
+            if (!stays) editEnded_();
+            return false;
+        }
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-        QCoreApplication::sendEvent(field_->window(), event);
-        return true;
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            editEnded_();
+            QCoreApplication::sendEvent(list_->window(), event);
+            return true;
+        }
+        if (plain && (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
+            pickEnd_(key->key() == Qt::Key_End);
+            return true;
+        }
+        return false;
     }
 
 private:
-    QWidget* field_;
+    QComboBox* list_;
+    std::function<void()> editEnded_;
+    std::function<void(bool last)> pickEnd_;
 };
 
 }  // namespace
@@ -86,9 +160,15 @@ TLabel::TLabel(const TControlDesign& design, QWidget* parent)
     SetCaption(std::string(design.text));
 }
 
+// A label that is clicked and has a place in the tab order is a link: it takes the focus and
+// is announced as a link, by its caption.
 void TLabel::BindEvents(TControlEvents events) {
     OnClick = std::exchange(events.onClick, {});
     TControl::BindEvents(std::move(events));
+    if (OnClick && TabOrder() >= 0) {
+        label_->setFocusPolicy(Qt::StrongFocus);
+        setAccessibleRole(label_, QAccessible::Link);
+    }
 }
 
 std::string TLabel::Caption() const {
@@ -123,14 +203,22 @@ TComboBox::TComboBox(const TControlDesign& design, QWidget* parent)
     for (std::string_view item : design.items) combo_->addItem(toQString(item));
     // An item list holds no selection until the program selects one.
     combo_->setCurrentIndex(-1);
-    new EnterToForm(combo_->lineEdit());
+    new ListFieldWatch(
+        combo_, [this] { ShowItemInForce(); },
+        [this](bool last) { Pick(last ? combo_->count() - 1 : 0); });
     QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) { Raise(OnChange); });
-    QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_,
-                     [this](const QString&) { Raise(OnChange); });
+    QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_, [this](const QString&) {
+        HoldTypedItem();
+        Raise(OnChange);
+    });
 }
 
+// An item's text typed with other letter case or with spaces around it still names the item.
 int TComboBox::ItemIndex() const {
-    return combo_->findText(combo_->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const QString typed = combo_->currentText().trimmed();
+    for (int index = 0; index < combo_->count(); ++index)
+        if (combo_->itemText(index).compare(typed, Qt::CaseInsensitive) == 0) return index;
+    return -1;
 }
 
 void TComboBox::SetItemIndex(int index) {
@@ -141,13 +229,45 @@ int TComboBox::ItemCount() const {
     return combo_->count();
 }
 
+void TComboBox::Pick(int index) {
+    if (index < 0) return;
+    SetItemIndex(index);
+    Raise(OnChange);
+}
+
+// The list's current item is the item in force: the last one picked, set, or typed. Typed text
+// that names an item makes it current at once (so that the arrow keys step on from it), while
+// the field keeps the text as typed. Left behind, the list would take the typed text as a pick
+// of its own when its field next finishes an edit, which happens when an error box takes the
+// focus from it: one edit would be reported twice, with two error boxes.
+void TComboBox::HoldTypedItem() {
+    const int index = ItemIndex();
+    if (index < 0 || index == combo_->currentIndex()) return;
+    QLineEdit* field = combo_->lineEdit();
+    const QString typed = field->text();
+    const int cursor = field->cursorPosition();
+    const QSignalBlocker blocker(combo_);
+    combo_->setCurrentIndex(index);
+    field->setText(typed);
+    field->setCursorPosition(cursor);
+}
+
+// Once the edit ends the field shows the item in force in the item's own text, so that it never
+// shows an entry the results were not computed from.
+void TComboBox::ShowItemInForce() {
+    const int index = combo_->currentIndex();
+    if (index < 0) return;
+    const QSignalBlocker blocker(combo_);
+    combo_->lineEdit()->setText(combo_->itemText(index));
+}
+
 void TComboBox::BindEvents(TControlEvents events) {
     OnChange = std::exchange(events.onChange, {});
     TControl::BindEvents(std::move(events));
 }
 
 TButton::TButton(const TControlDesign& design, QWidget* parent)
-    : TControl(design, new QPushButton(parent)),
+    : TControl(design, new FocusButton(parent)),
       button_(static_cast<QPushButton*>(Handle())),
       isDefault_(design.isDefault) {
     button_->setText(toQString(design.text));

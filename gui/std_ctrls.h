@@ -39,8 +39,11 @@ private:
 
 // A drop-down list under an editable text field. Typed text is never added to the list and
 // the items keep their order. OnChange follows the user only: a pick in the list (mouse,
-// keyboard or wheel) or an edit of the text; the program's SetItemIndex raises nothing.
-// ItemIndex is the item whose text the field shows, or -1 when the user typed text of their own.
+// keyboard or wheel; Home and End in the field pick the first and the last item) or an edit of
+// the text; the program's SetItemIndex raises nothing. ItemIndex is the item whose text the
+// field shows, apart from letter case and surrounding spaces, or -1 for text of the user's own.
+// When the edit ends (the focus leaves the field, or Enter) the field shows the text of the
+// item in force: the last one picked, set or typed.
 class TComboBox : public TControl {
 public:
     TComboBox(const TControlDesign& design, QWidget* parent);
@@ -51,6 +54,10 @@ public:
     TNotifyEvent OnChange;
 
 private:
+    void Pick(int index);
+    void HoldTypedItem();
+    void ShowItemInForce();
+
     QComboBox* combo_;
 };
 

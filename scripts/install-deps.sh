@@ -10,6 +10,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xdg-utils xvfb xauth x11-utils xdotool libfaketime imagemagick libx11-dev
     dpkg-dev file desktop-file-utils
+    at-spi2-core python3-pyatspi dbus-daemon
 )
 
 missing=()

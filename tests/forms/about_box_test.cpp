@@ -91,6 +91,52 @@ TEST_F(AboutBoxTest, EachLinkHandsExactlyItsAddressToTheOpener) {
               RecordingOpener::oneArgument("mailto:support@kelvarn.example?subject="));
 }
 
+// With the keyboard alone: Tab goes from OK to each link, Enter or Space opens it, Escape
+// closes the box.
+TEST_F(AboutBoxTest, LinksAreReachedWithTabAndOpenedWithEnterOrSpace) {
+    const RecordingOpener opener;
+    ASSERT_FALSE(opener.dir().empty());
+    const PathChange path(opener.dir(), true);
+    pressAbout();
+    QApplication::setActiveWindow(AboutBox->Handle());
+    ASSERT_EQ(QApplication::focusWidget(), AboutBox->OKButton->Handle());
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), AboutBox->aboutURLLabel->Handle());
+    press(Qt::Key_Return);
+    EXPECT_EQ(opener.recorded(),
+              RecordingOpener::oneArgument("https://www.kelvarn.example/download/index.html"));
+    EXPECT_TRUE(AboutBox->Visible()) << "Enter on a link opens it, not OK";
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), AboutBox->aboutMailLabel->Handle());
+    press(Qt::Key_Space);
+    EXPECT_EQ(opener.recorded(),
+              RecordingOpener::oneArgument("mailto:support@kelvarn.example?subject="));
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), AboutBox->OKButton->Handle());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(AboutBox->Visible());
+    EXPECT_TRUE(DateCalc->Visible());
+}
+
+// The focused link and the focused button look different from unfocused ones.
+TEST_F(AboutBoxTest, TheFocusedLinkAndButtonShowTheFocus) {
+    pressAbout();
+    QApplication::setActiveWindow(AboutBox->Handle());
+    const std::vector<gui::TControl*> controls = {AboutBox->aboutURLLabel, AboutBox->aboutMailLabel,
+                                                  AboutBox->OKButton};
+    for (gui::TControl* control : controls) {
+        QWidget* widget = control->Handle();
+        AboutBox->Panel1->Handle()->setFocus();
+        const QImage without = widget->grab().toImage();
+        widget->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(widget->hasFocus());
+        EXPECT_NE(widget->grab().toImage(), without) << widget->metaObject()->className();
+    }
+}
+
 TEST_F(AboutBoxTest, ALinkWithoutABrowserChangesNothingVisible) {
     const TempDir empty;
     const PathChange path(empty.path(), false);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -81,6 +82,13 @@ protected:
         while (picker()->date().month() < month) QTest::keyClick(picker(), Qt::Key_Up);
         while (picker()->date().month() > month) QTest::keyClick(picker(), Qt::Key_Down);
         typeSection(QDateTimeEdit::DaySection, QStringLiteral("%1").arg(day, 2, 10, QChar('0')));
+    }
+
+    // A key pressed where the focus is, as the keyboard delivers it.
+    static void press(Qt::Key key) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, key);
     }
 
     static Results results() {

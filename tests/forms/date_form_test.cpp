@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCalendarWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <vector>
 
 #include "kv_build_info.h"
@@ -88,6 +91,86 @@ TEST_F(DateFormTest, TypedDayMonthAndYearRecalculateAtOnce) {
     EXPECT_EQ(results(), (Results{"29 February 2000", "29", "0.079452"}));
 }
 
+// A typed number is taken once its section is complete: full, or no further digit could make
+// a valid value, or the user moves on (Right, a separator, Tab). Only then is the date
+// recalculated, once, so the weekend rule never sees a half-typed day.
+TEST_F(DateFormTest, TypedDigitsAreTakenWhenTheSectionIsComplete) {
+    struct Case {
+        QDate start;
+        QDateTimeEdit::Section section;
+        const char* typed;
+        Qt::Key then;  // Qt::Key_unknown: nothing after the digits
+        QDate taken;
+        const char* endDate;
+        const char* status;
+    };
+    constexpr Qt::Key kNothing = Qt::Key_unknown;
+    constexpr auto kDay = QDateTimeEdit::DaySection;
+    constexpr auto kMonth = QDateTimeEdit::MonthSection;
+    constexpr auto kYear = QDateTimeEdit::YearSection;
+    // clang-format off
+    const std::vector<Case> cases = {
+        // 2 alone would be Sunday 2 April; 25 is a Tuesday.
+        {{2023, 4, 3}, kDay, "25", kNothing, {2023, 4, 25}, "26 April 2023", ""},
+        {{2023, 10, 2}, kDay, "16", kNothing, {2023, 10, 16}, "17 October 2023", ""},
+        // No day of April starts with 4 and has two digits: taken at once.
+        {{2023, 4, 3}, kDay, "4", kNothing, {2023, 4, 4}, "05 April 2023", ""},
+        // February 2023 has no 30th: 3 is the 3rd.
+        {{2023, 2, 1}, kDay, "3", kNothing, {2023, 2, 3}, "06 February 2023", ""},
+        {{2023, 3, 1}, kDay, "3", Qt::Key_Right, {2023, 3, 3}, "06 March 2023", ""},
+        {{2023, 3, 1}, kDay, "3", Qt::Key_Tab, {2023, 3, 3}, "06 March 2023", ""},
+        {{2023, 3, 6}, kDay, "1", Qt::Key_Period, {2023, 3, 1}, "02 March 2023", ""},
+        // A whole day on a Saturday still moves to the Monday, and says so.
+        {{2023, 10, 2}, kDay, "07", kNothing, {2023, 10, 9}, "10 October 2023",
+         "Start date modified to next valid business date"},
+        // The month is named: taken once the letters fit one month only.
+        {{2023, 3, 1}, kMonth, "n", kNothing, {2023, 11, 1}, "02 November 2023", ""},
+        {{2023, 4, 5}, kMonth, "Jun", kNothing, {2023, 6, 5}, "06 June 2023", ""},
+        {{2023, 2, 1}, kMonth, "Ma", Qt::Key_Tab, {2023, 3, 1}, "02 March 2023", ""},
+        {{2024, 5, 31}, kMonth, "Ap", Qt::Key_Right, {2024, 4, 30}, "01 May 2024", ""},
+        {{2023, 10, 2}, kYear, "2024", kNothing, {2024, 10, 2}, "03 October 2024", ""},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " into " + c.start.toString().toStdString());
+        startOn(c.start.year(), c.start.month(), c.start.day());
+        QApplication::setActiveWindow(DateCalc->Handle());
+        QSignalSpy recalculations(static_cast<QLineEdit*>(DateCalc->endEdit->Handle()),
+                                  &QLineEdit::textChanged);
+        typeSection(c.section, QString::fromUtf8(c.typed).chopped(1));
+        EXPECT_EQ(recalculations.count(), 0) << "taken before the section was complete";
+        EXPECT_EQ(pickerDate(), c.start);
+        QTest::keyClicks(picker(), QString::fromUtf8(c.typed).right(1));
+        if (c.then != kNothing) QTest::keyClick(QApplication::focusWidget(), c.then);
+        EXPECT_EQ(pickerDate(), c.taken);
+        EXPECT_EQ(recalculations.count(), 1);
+        EXPECT_EQ(results()[0], c.endDate);
+        EXPECT_EQ(status(), c.status);
+        gui::Application->DestroyForms();
+    }
+}
+
+TEST_F(DateFormTest, LeftAndRightMoveBetweenDayMonthAndYear) {
+    startOn(2023, 4, 5);
+    typeSection(QDateTimeEdit::DaySection, "");
+    const std::vector<std::pair<Qt::Key, QDateTimeEdit::Section>> steps = {
+        {Qt::Key_Right, QDateTimeEdit::MonthSection}, {Qt::Key_Right, QDateTimeEdit::YearSection},
+        {Qt::Key_Right, QDateTimeEdit::YearSection},  {Qt::Key_Left, QDateTimeEdit::MonthSection},
+        {Qt::Key_Left, QDateTimeEdit::DaySection},    {Qt::Key_Left, QDateTimeEdit::DaySection}};
+    for (const auto& [key, section] : steps) {
+        QTest::keyClick(picker(), key);
+        EXPECT_EQ(picker()->currentSection(), section);
+        EXPECT_EQ(picker()->findChild<QLineEdit*>()->selectedText(),
+                  picker()->sectionText(section));
+    }
+    // The selected section is replaced by what is typed.
+    QTest::keyClick(picker(), Qt::Key_Right);
+    QTest::keyClick(picker(), Qt::Key_Right);
+    QTest::keyClicks(picker(), "2024");
+    EXPECT_EQ(pickerDate(), QDate(2024, 4, 5));
+    EXPECT_EQ(results()[0], "08 April 2024");
+}
+
 TEST_F(DateFormTest, TypedJunkInAListKeepsItsCodeRecalculatesAndClearsTheStatus) {
     startOn(2023, 9, 30);  // leaves the weekend message in the status line
     choose(DateCalc->tenorCB, "1W");
@@ -113,18 +196,179 @@ TEST_F(DateFormTest, TypingAnItemsTextSelectsIt) {
     EXPECT_EQ(results(), (Results{"29 September 2023", "91", "0.249315"}));
 }
 
+using ListMember = gui::TComboBox* TDateCalc::*;
+
+// From Friday 30 June 2023, "3M", Modified Following, Actual/365: 29 September 2023, 91 days.
+constexpr const char* kThreeMonthsEnd = "29 September 2023";
+
+TEST_F(DateFormTest, AnItemTypedInOtherCaseOrWithSpacesSelectsItAndShowsItsOwnText) {
+    struct Case {
+        ListMember list;
+        const char* typed;
+        const char* item;
+        Results expected;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {&TDateCalc::conventionCB, " following ", "Following", {"02 October 2023", "94", "0.257534"}},
+        {&TDateCalc::dayCountCB, "ACTUAL/360", "Actual/360", {kThreeMonthsEnd, "91", "0.252778"}},
+        {&TDateCalc::tenorCB, "6m ", "6M", {"29 December 2023", "182", "0.498630"}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        startOn(2023, 6, 30);
+        QApplication::setActiveWindow(DateCalc->Handle());
+        choose(DateCalc->tenorCB, "3M");
+        gui::TComboBox* list = DateCalc->*c.list;
+        typeInto(list, c.typed);
+        EXPECT_EQ(results(), c.expected);
+        EXPECT_EQ(comboOf(list)->lineEdit()->text(), c.typed) << "changed while typing";
+        press(Qt::Key_Tab);
+        EXPECT_FALSE(comboOf(list)->lineEdit()->hasFocus());
+        EXPECT_EQ(comboOf(list)->lineEdit()->text(), c.item);
+        EXPECT_EQ(results(), c.expected);
+        EXPECT_TRUE(RecordedErrors.empty());
+        gui::Application->DestroyForms();
+    }
+}
+
+// Text that names no item leaves the item in force; once the edit ends the field shows that
+// item again, beside the results computed from it.
+TEST_F(DateFormTest, TextNamingNoItemGivesWayToTheItemInForceWhenTheEditEnds) {
+    struct Case {
+        ListMember list;
+        const char* junk;
+        Qt::Key leave;
+        const char* inForce;
+    };
+    const std::vector<Case> cases = {
+        {&TDateCalc::tenorCB, "2M", Qt::Key_Tab, "3M"},
+        {&TDateCalc::tenorCB, "3M x", Qt::Key_Return, "3M"},
+        {&TDateCalc::conventionCB, "Modified Following/x", Qt::Key_Tab, "Modified Following"},
+        {&TDateCalc::dayCountCB, "actual/366", Qt::Key_Return, "Actual/365"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.junk);
+        startOn(2023, 6, 30);
+        QApplication::setActiveWindow(DateCalc->Handle());
+        choose(DateCalc->tenorCB, "3M");
+        gui::TComboBox* list = DateCalc->*c.list;
+        DateCalc->statusBar->SetSimpleText("before");
+        typeInto(list, c.junk);
+        EXPECT_EQ(list->ItemIndex(), -1);
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(results(), (Results{kThreeMonthsEnd, "91", "0.249315"}));
+        // Opening the list and leaving it with Escape is no end of the edit.
+        QTest::keyClick(comboOf(list), Qt::Key_F4);
+        QTest::keyClick(comboOf(list)->view(), Qt::Key_Down);
+        QTest::keyClick(comboOf(list)->view(), Qt::Key_Escape);
+        EXPECT_EQ(comboOf(list)->lineEdit()->text(), c.junk);
+        press(c.leave);
+        EXPECT_EQ(comboOf(list)->lineEdit()->text(), c.inForce);
+        EXPECT_EQ(list->ItemIndex(), comboOf(list)->findText(c.inForce));
+        EXPECT_EQ(results(), (Results{kThreeMonthsEnd, "91", "0.249315"}));
+        EXPECT_EQ(AboutBox->Visible(), c.leave == Qt::Key_Return) << "Enter presses About";
+        gui::Application->DestroyForms();
+    }
+}
+
+TEST_F(DateFormTest, HomeAndEndInAListPickTheFirstAndTheLastItem) {
+    struct Case {
+        ListMember list;
+        const char* from;
+        Qt::Key key;
+        const char* item;
+        Results expected;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {&TDateCalc::tenorCB, "3M", Qt::Key_End, "30Y", {"30 June 2053", "10958", "30.021918"}},
+        {&TDateCalc::tenorCB, "3M", Qt::Key_Home, "1D", {"03 July 2023", "3", "0.008219"}},
+        {&TDateCalc::conventionCB, "Preceding", Qt::Key_End, "Following", {"02 October 2023", "94", "0.257534"}},
+        {&TDateCalc::conventionCB, "Preceding", Qt::Key_Home, "Modified Following", {kThreeMonthsEnd, "91", "0.249315"}},
+        {&TDateCalc::dayCountCB, "30/360", Qt::Key_End, "30E+/360", {kThreeMonthsEnd, "89", "0.247222"}},
+        {&TDateCalc::dayCountCB, "30/360", Qt::Key_Home, "Actual/365", {kThreeMonthsEnd, "91", "0.249315"}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.item);
+        startOn(2023, 6, 30);
+        QApplication::setActiveWindow(DateCalc->Handle());
+        choose(DateCalc->tenorCB, "3M");
+        gui::TComboBox* list = DateCalc->*c.list;
+        choose(list, c.from);
+        DateCalc->statusBar->SetSimpleText("before");
+        press(c.key);
+        EXPECT_EQ(comboOf(list)->lineEdit()->text(), c.item);
+        EXPECT_EQ(results(), c.expected);
+        EXPECT_EQ(status(), "");
+        gui::Application->DestroyForms();
+    }
+}
+
+// The arrow keys step on from the item typed, not from the one picked before it.
+TEST_F(DateFormTest, ArrowKeysStepOnFromATypedItem) {
+    startOn(2023, 6, 30);
+    QApplication::setActiveWindow(DateCalc->Handle());
+    typeInto(DateCalc->tenorCB, "1y");
+    press(Qt::Key_Down);
+    EXPECT_EQ(comboOf(DateCalc->tenorCB)->lineEdit()->text(), "2Y");
+    EXPECT_EQ(results(), (Results{"30 June 2025", "731", "2.002740"}));
+}
+
+// The application's own error box: modal, taking the focus from the window, with an event loop
+// of its own; closed by the user (here: at once) like the real one.
+class RealErrorBoxes {
+public:
+    RealErrorBoxes() {
+        gui::Application->SetErrorPresenter([](const std::string& title, const std::string& text) {
+            RecordedErrors.push_back({title, text});
+            QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
+                            QString::fromStdString(text), QMessageBox::Ok,
+                            QApplication::activeWindow());
+            QTimer::singleShot(0, &box, [&box] {
+                QApplication::setActiveWindow(&box);
+                QCoreApplication::processEvents();
+                box.accept();
+            });
+            box.exec();
+        });
+    }
+    ~RealErrorBoxes() { gui::Application->SetErrorPresenter(RecordError); }
+    RealErrorBoxes(const RealErrorBoxes&) = delete;
+    RealErrorBoxes& operator=(const RealErrorBoxes&) = delete;
+};
+
+// One action, one error box: the box takes the focus from the list's field while the failed
+// edit is still being handled, which must not make the list report the same edit again.
+TEST_F(DateFormTest, OneEditAtTheEndOfTheRangeShowsOneErrorBox) {
+    startOn(2023, 10, 2);
+    typeDate(9999, 12, 30);  // Thursday: "1D" ends on Friday 31 December 9999
+    const RealErrorBoxes boxes;
+    QApplication::setActiveWindow(DateCalc->Handle());
+    for (const char* typed : {"30Y", "30y"}) {
+        SCOPED_TRACE(typed);
+        RecordedErrors.clear();
+        typeInto(DateCalc->tenorCB, typed);
+        EXPECT_EQ(RecordedErrors,
+                  (std::vector<RecordedError>{
+                      {kv::kApplicationTitle, "Invalid argument to date encode."}}));
+        EXPECT_EQ(results(), (Results{"31 December 9999", "1", "0.002740"}));
+        choose(DateCalc->tenorCB, "1D");
+    }
+}
+
 TEST_F(DateFormTest, EndOfTheRangeFromThePickerGoesToTheStatusLineFromAListToAnErrorBox) {
     startOn(2023, 10, 2);
     typeDate(9999, 12, 30);  // Thursday: end date Friday 31 December 9999
     EXPECT_EQ(results(), (Results{"31 December 9999", "1", "0.002740"}));
     EXPECT_EQ(status(), "");
 
-    // Typing "31" passes through Friday 3 December; the "1" then makes Friday 31 December,
-    // whose "1D" ends on Monday 3 January 10000, past the last date that can be shown.
-    typeSection(QDateTimeEdit::DaySection, "3");
+    // Friday 31 December: "1D" ends on Monday 3 January 10000, past the last date that can be
+    // shown. The typed day is taken whole, never as the 3rd on the way.
     const Results previous = results();
-    EXPECT_EQ(previous, (Results{"06 December 9999", "3", "0.008219"}));
-    QTest::keyClick(picker(), Qt::Key_1);
+    typeSection(QDateTimeEdit::DaySection, "31");
     EXPECT_EQ(pickerDate(), QDate(9999, 12, 31));
     EXPECT_EQ(status(), "Invalid argument to date encode");
     EXPECT_EQ(results(), previous);
@@ -232,6 +476,46 @@ TEST_F(DateFormTest, TabVisitsInputsThenResultsThenTheButton) {
             << "focus on " << (focused ? focused->metaObject()->className() : "nothing");
         QTest::keyClick(focused, Qt::Key_Tab);
     }
+}
+
+// What a screen reader is told: each input by the label beside it, a list's text as its value,
+// the calculator as a frame, the About box as a dialog and its two lines as links.
+TEST_F(DateFormTest, ScreenReadersHearTheLabelsAndTheRoles) {
+    startOn(2023, 6, 30);
+    struct Case {
+        QWidget* widget;
+        QAccessible::Role role;
+        const char* name;
+        const char* value;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {DateCalc->Handle(), QAccessible::Window, kv::kApplicationTitle, ""},
+        {AboutBox->Handle(), QAccessible::Dialog, "About KV Date Calculator", ""},
+        {picker(), QAccessible::SpinBox, "Start Date:", nullptr},
+        {comboOf(DateCalc->conventionCB), QAccessible::ComboBox, "Date Convention:", "Modified Following"},
+        {comboOf(DateCalc->dayCountCB), QAccessible::ComboBox, "Day Count Basis:", "Actual/365"},
+        {comboOf(DateCalc->tenorCB), QAccessible::ComboBox, "Tenor:", "1D"},
+        {DateCalc->endEdit->Handle(), QAccessible::EditableText, "End Date:", "03 July 2023"},
+        {DateCalc->aboutButton->Handle(), QAccessible::Button, "About", nullptr},
+        {AboutBox->aboutURLLabel->Handle(), QAccessible::Link, "www.kelvarn.example/download", nullptr},
+        {AboutBox->aboutMailLabel->Handle(), QAccessible::Link, "support@kelvarn.example", nullptr},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(c.widget);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->role(), c.role);
+        EXPECT_EQ(shown->text(QAccessible::Name), c.name);
+        if (c.value != nullptr) {
+            EXPECT_EQ(shown->text(QAccessible::Value), c.value);
+        }
+    }
+    typeInto(DateCalc->tenorCB, "3m");
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(comboOf(DateCalc->tenorCB))->text(QAccessible::Value),
+        "3m");
 }
 
 // The status line spans the foot of the window, the bottom panel sits on it, and the top panel

@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 #include <stdexcept>
@@ -129,6 +131,44 @@ TEST_F(GuiLayerTest, ExceptionsFromHandlersEndInTheErrorBox) {
     form.onButton = [] {};
     QTest::mouseClick(form.button->Handle(), Qt::LeftButton);
     EXPECT_EQ(RecordedErrors.size(), 1u);
+}
+
+// A window opens where its form says when it fits the screen's available area there, and is
+// otherwise moved onto the area at its own size, never shrunk.
+TEST(GuiLayerForm, AWindowOpensAtItsPlaceWhenItFitsElseMovedOntoTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint corner = area.topLeft();
+    const QPoint far = area.bottomRight() + QPoint(1, 1);  // just past the area
+    const QSize size(200, 120);
+    struct Case {
+        const char* what;
+        gui::TPosition position;
+        QPoint designed;
+        QPoint expected;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"fits", gui::TPosition::poDesigned, corner + QPoint(10, 10), corner + QPoint(10, 10)},
+        {"touches the far corner", gui::TPosition::poDesigned, far - QPoint(200, 120), far - QPoint(200, 120)},
+        {"past the bottom", gui::TPosition::poDesigned, QPoint(corner.x() + 30, far.y() - 20), QPoint(corner.x() + 30, far.y() - 120)},
+        {"past the right", gui::TPosition::poDesigned, QPoint(far.x() - 50, corner.y() + 40), QPoint(far.x() - 200, corner.y() + 40)},
+        {"past both", gui::TPosition::poDesigned, far + QPoint(300, 300), far - QPoint(200, 120)},
+        {"before both", gui::TPosition::poDesigned, corner - QPoint(40, 60), corner},
+        {"centred", gui::TPosition::poScreenCenter, corner, area.center() - QPoint(99, 59)},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        gui::TFormSpec<TestForm> design = TestForm::Description();
+        design.design.position = c.position;
+        design.design.left = c.designed.x();
+        design.design.top = c.designed.y();
+        design.design.clientWidth = size.width();
+        design.design.clientHeight = size.height();
+        TestForm form(design);
+        form.Show();
+        EXPECT_EQ(form.Handle()->pos(), c.expected) << c.what;
+        EXPECT_EQ(form.Handle()->size(), size) << c.what;
+    }
 }
 
 // A handler for an event the control never raises would never run: the form refuses it.

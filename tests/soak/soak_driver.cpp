@@ -121,6 +121,11 @@ void WindowSoak::act() {
     const Action action = kActions[pick(random_)].action;
     recent_[actionCount_ % recent_.size()] = (this->*action)();
     ++actionCount_;
+    // Back in the calculator, as the user clicks into it after the About box came up, so that
+    // the focus moves within it as on a desktop, and the list's drop-down hands the focus back
+    // to it when it closes.
+    DateCalc->Handle()->activateWindow();
+    QApplication::setActiveWindow(DateCalc->Handle());
 }
 
 void WindowSoak::settle() {
@@ -181,6 +186,7 @@ std::string WindowSoak::chooseItem() {
     const auto items = WindowModel::items(list);
     const int index = uniform(0, static_cast<int>(items.size()) - 1);
     const std::string item = items[static_cast<std::size_t>(index)].text;
+    moveFocus(list);
     if (uniform(0, 4) > 0) {
         choose(listOf(list), item.c_str());
         itemPicked(list, index);
@@ -194,14 +200,15 @@ std::string WindowSoak::chooseItem() {
     return "open the " + nameOf(list) + " with F4, Down x" + std::to_string(index) + ", Escape";
 }
 
-// One step up or down the closed list: the mouse wheel over it, or an arrow key.
+// One step up or down the closed list: the mouse wheel over it, or an arrow key; or Home or
+// End in its text field, which pick the first or the last item.
 std::string WindowSoak::stepClosedList() {
     const List list = randomList();
     const int step = uniform(0, 1) == 0 ? -1 : 1;
     QComboBox* combo = comboOf(listOf(list));
     const Qt::Key key = step < 0 ? Qt::Key_Up : Qt::Key_Down;
     std::string how;
-    switch (uniform(0, 2)) {
+    switch (uniform(0, 3)) {
         case 0: {
             const QPointF at = combo->rect().center();
             QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120 * step),
@@ -214,11 +221,19 @@ std::string WindowSoak::stepClosedList() {
             QTest::keyClick(combo, key);
             how = step < 0 ? "Up" : "Down";
             break;
-        default:
+        case 2:
+            moveFocus(list);
             combo->lineEdit()->setFocus();
             QTest::keyClick(combo->lineEdit(), key);
             how = step < 0 ? "Up in its text field" : "Down in its text field";
             break;
+        default: {
+            moveFocus(list);
+            combo->setFocus();
+            QTest::keyClick(combo, step < 0 ? Qt::Key_Home : Qt::Key_End);
+            itemPicked(list, step < 0 ? 0 : static_cast<int>(WindowModel::items(list).size()) - 1);
+            return std::string(step < 0 ? "Home" : "End") + " in the " + nameOf(list);
+        }
     }
     stepped(list, step);
     return how + " on the closed " + nameOf(list);
@@ -229,6 +244,7 @@ std::string WindowSoak::stepClosedList() {
 std::string WindowSoak::typeJunk() {
     const List list = randomList();
     QLineEdit* field = comboOf(listOf(list))->lineEdit();
+    moveFocus(list);
     field->setFocus();
     std::string how;
     switch (uniform(0, 3)) {
@@ -239,15 +255,15 @@ std::string WindowSoak::typeJunk() {
             how = "Ctrl+A, junk";
             break;
         case 1:
-            QTest::keyClick(field, Qt::Key_End);
+            toEndOfText(list);
             for (int i = 0, n = model_->text(list).size() < 40 ? uniform(1, 4) : 0; i < n; ++i)
                 typeCharacter(list, junkCharacter(random_), false);
-            how = "End, junk";
+            how = "cursor to the end, junk";
             break;
         case 2:
-            QTest::keyClick(field, Qt::Key_End);
+            toEndOfText(list);
             for (int i = 0, n = uniform(1, 3); i < n; ++i) eraseCharacter(list);
-            how = "End, Backspace";
+            how = "cursor to the end, Backspace";
             break;
         default: {
             const auto items = WindowModel::items(randomList());
@@ -270,6 +286,7 @@ std::string WindowSoak::typeJunk() {
 // as the user's too, and a weekend on the way moves the picker, so the date reached may differ.
 std::string WindowSoak::typeDate() {
     const civil::Ymd target = randomTarget();
+    moveFocus(std::nullopt);
     typeSection(QDateTimeEdit::YearSection, QString::number(target.year));
     for (int i = 0; i < 12 && pickerDate().month() != target.month; ++i) {
         picker()->setSelectedSection(QDateTimeEdit::MonthSection);
@@ -281,6 +298,7 @@ std::string WindowSoak::typeDate() {
 }
 
 std::string WindowSoak::stepPickerSection() {
+    moveFocus(std::nullopt);
     const auto& [section, name] = kSections[static_cast<std::size_t>(uniform(0, 2))];
     const bool up = uniform(0, 1) == 0;
     const int presses = uniform(1, 3);
@@ -293,6 +311,7 @@ std::string WindowSoak::stepPickerSection() {
 
 // Digits into any section, or the start of a month's name into the month.
 std::string WindowSoak::typeIntoPickerSection() {
+    moveFocus(std::nullopt);
     const auto& [section, name] = kSections[static_cast<std::size_t>(uniform(0, 2))];
     QString text;
     if (section == QDateTimeEdit::MonthSection && uniform(0, 1) == 0) {
@@ -309,6 +328,7 @@ std::string WindowSoak::typeIntoPickerSection() {
 // Opens the drop-down calendar with F4 or Alt+Down, moves about in it, and closes it with
 // Return, taking the date, or with Escape.
 std::string WindowSoak::useCalendar() {
+    moveFocus(std::nullopt);
     const bool f4 = uniform(0, 1) == 0;
     picker()->setFocus();
     QTest::keyClick(picker(), f4 ? Qt::Key_F4 : Qt::Key_Down,
@@ -356,6 +376,7 @@ std::string WindowSoak::useAboutBox() {
         ++tally_[kAboutShown];
         model_->setAboutVisible(true);
         if (uniform(0, 3) > 0) {
+            moveFocus(std::nullopt);
             QTest::mouseClick(DateCalc->aboutButton->Handle(), Qt::LeftButton);
             return "click About";
         }
@@ -367,9 +388,16 @@ std::string WindowSoak::useAboutBox() {
             {comboOf(DateCalc->tenorCB)->lineEdit(), "tenorCB"},
             {comboOf(DateCalc->conventionCB)->lineEdit(), "conventionCB"},
         }};
-        const auto& [field, name] = fields[static_cast<std::size_t>(uniform(0, 5))];
+        const std::size_t chosen = static_cast<std::size_t>(uniform(0, 5));
+        const auto& [field, name] = fields[chosen];
+        // The last two are lists: Enter there ends the edit too.
+        const std::optional<List> list = chosen == 4   ? std::optional(List::Tenor)
+                                         : chosen == 5 ? std::optional(List::Convention)
+                                                       : std::nullopt;
+        moveFocus(list);
         field->setFocus();
         QTest::keyClick(field, Qt::Key_Return);
+        if (list) model_->editEnded(*list);
         return std::string("Enter in ") + name;
     }
     switch (uniform(0, 3)) {
@@ -383,6 +411,7 @@ std::string WindowSoak::useAboutBox() {
             AboutBox->Handle()->close();
             break;
         default:
+            moveFocus(std::nullopt);
             QTest::mouseClick(DateCalc->aboutButton->Handle(), Qt::LeftButton);
             return "click About while the About box is open";
     }
@@ -422,6 +451,11 @@ void WindowSoak::edited(List list, const std::u32string& text) {
     countListRoad(errors);
 }
 
+void WindowSoak::moveFocus(std::optional<List> list) {
+    if (focusedList_ && focusedList_ != list) model_->editEnded(*focusedList_);
+    focusedList_ = list;
+}
+
 void WindowSoak::countListRoad(std::size_t errorsBefore) {
     if (model_->errors().size() > errorsBefore) ++tally_[kListRoad];
 }
@@ -441,6 +475,12 @@ void WindowSoak::typeCharacter(List list, char32_t c, bool replaceAll) {
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text, Qt::NoModifier);
     }
     edited(list, (replaceAll ? std::u32string() : model_->text(list)) + c);
+}
+
+// The cursor to the end of the text, as a click after it puts it: End picks the list's last
+// item, and the arrow keys move by what is seen, which in right-to-left text is not the end.
+void WindowSoak::toEndOfText(List list) {
+    comboOf(listOf(list))->lineEdit()->end(false);
 }
 
 // Backspace at the end of the text takes one character; on an empty field it changes nothing.

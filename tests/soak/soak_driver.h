@@ -50,8 +50,11 @@ private:
     void stepped(List list, int step);
     void edited(List list, const std::u32string& text);
     void countListRoad(std::size_t errorsBefore);
+    // The focus goes to a list's text field, or (none) elsewhere; leaving a list ends its edit.
+    void moveFocus(std::optional<List> list);
     void typeCharacter(List list, char32_t c, bool replaceAll);
     void eraseCharacter(List list);
+    void toEndOfText(List list);
 
     civil::Ymd randomTarget();
     int uniform(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
@@ -59,6 +62,7 @@ private:
 
     std::mt19937 random_;
     std::optional<WindowModel> model_;
+    std::optional<List> focusedList_;
     std::map<std::string, long> tally_;
     std::array<std::string, 16> recent_;
     std::size_t actionCount_ = 0;

@@ -1,5 +1,8 @@
 #include "tests/soak/window_model.h"
 
+#include <QChar>
+#include <string_view>
+
 #include "kv_build_info.h"
 
 namespace {
@@ -31,6 +34,22 @@ civil::Ymd businessDayFrom(civil::Ymd day) {
     if (weekday == 2) day = civil::nextDay(day);
     if (weekday == 2 || weekday == 3) day = civil::nextDay(day);
     return day;
+}
+
+// Every item is ASCII, and no character the soak types folds to an ASCII letter but the ASCII
+// letters themselves, so matching apart from case compares ASCII letters only; the spaces
+// around a typed text are whatever the Unicode character database counts as white space.
+bool namesItem(const std::u32string& typed, const char* item) {
+    const auto isSpace = [](char32_t c) { return QChar::isSpace(c); };
+    std::size_t first = 0, last = typed.size();
+    while (first < last && isSpace(typed[first])) ++first;
+    while (last > first && isSpace(typed[last - 1])) --last;
+    const std::string_view wanted(item);
+    if (last - first != wanted.size()) return false;
+    const auto lower = [](char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; };
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        if (lower(typed[first + i]) != lower(static_cast<unsigned char>(wanted[i]))) return false;
+    return true;
 }
 
 std::u32string textOf(const ListItem& item) {
@@ -86,12 +105,22 @@ bool WindowModel::stepped(List list, int step) {
     return true;
 }
 
-// Only an item's exact text selects it; any other text leaves the code as it was.
+// An item's text, apart from letter case and spaces around it, selects the item; any other
+// text leaves the item in force as it was.
 void WindowModel::edited(List list, const std::u32string& text) {
     texts_[index(list)] = text;
-    for (const ListItem& item : items(list))
-        if (textOf(item) == text) codes_[index(list)] = item.code;
+    const auto named = items(list);
+    for (std::size_t row = 0; row < named.size(); ++row) {
+        if (namesItem(text, named[row].text)) {
+            codes_[index(list)] = named[row].code;
+            rows_[index(list)] = static_cast<int>(row);
+        }
+    }
     recalculateForList();
+}
+
+void WindowModel::editEnded(List list) {
+    texts_[index(list)] = textOf(items(list)[static_cast<std::size_t>(rows_[index(list)])]);
 }
 
 // A list's handler does not catch the failure: the application's error box shows it, and the

@@ -41,6 +41,9 @@ public:
     bool stepped(List list, int step);
     // The user's edit of a list's text field, which now holds the text.
     void edited(List list, const std::u32string& text);
+    // The edit of a list's text field ended (the focus left it, or Enter): the field shows the
+    // item in force.
+    void editEnded(List list);
 
     void setAboutVisible(bool visible) { aboutVisible_ = visible; }
 
@@ -48,6 +51,7 @@ public:
     const Results& results() const { return results_; }
     const std::string& status() const { return status_; }
     const std::u32string& text(List list) const { return texts_[index(list)]; }
+    // The item in force: the last one picked or typed.
     int pickedRow(List list) const { return rows_[index(list)]; }
     bool aboutVisible() const { return aboutVisible_; }
     // The error boxes of the list road since the last clearErrors.

@@ -12,3 +12,6 @@ struct RecordedError {
 };
 
 extern std::vector<RecordedError> RecordedErrors;
+
+// The tests' error presenter: records the box instead of showing it.
+void RecordError(const std::string& title, const std::string& text);

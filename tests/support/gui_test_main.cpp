@@ -14,6 +14,10 @@
 
 std::vector<RecordedError> RecordedErrors;
 
+void RecordError(const std::string& title, const std::string& text) {
+    RecordedErrors.push_back({title, text});
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // British English whatever the machine's settings, so that shown texts can be compared;
@@ -30,9 +34,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
     gui::TApplication application(argc, argv);
     setUpApplication(application);
-    application.SetErrorPresenter([](const std::string& title, const std::string& text) {
-        RecordedErrors.push_back({title, text});
-    });
+    application.SetErrorPresenter(RecordError);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 // themselves as the program lays them out (on the offscreen platform), one "key value" line each:
 //   calculator_title TEXT   calculator_size WxH   about_button X Y (its centre, window pixels)
 //   about_title TEXT        about_size WxH
+//   about_link TEXT (one line for each of the About box's two links)
 
 #include <QWidget>
 #include <cstdio>
@@ -33,5 +34,7 @@ int main(int argc, char** argv) {
     const QPoint centre = button->mapTo(DateCalc->Handle(), button->rect().center());
     std::printf("about_button %d %d\n", centre.x(), centre.y());
     printWindow("about", *AboutBox);
+    for (const gui::TLabel* link : {AboutBox->aboutURLLabel, AboutBox->aboutMailLabel})
+        std::printf("about_link %s\n", link->Caption().c_str());
     return 0;
 }
