@@ -3,17 +3,21 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "forms/HolidayChoice.h"
 #include "gui/com_ctrls.h"
 #include "gui/ext_ctrls.h"
 #include "gui/form_description.h"
 #include "gui/forms.h"
+#include "gui/menus.h"
 #include "gui/std_ctrls.h"
 #include "kelvarn/kelvarn.h"
 
 // The calculator window: a start date, a business-day convention, a day-count basis and a
 // tenor in; the end date, the number of days and the year fraction out, recalculated at once
-// on every change.
+// on every change. Its context menu chooses the holidays counted besides weekends (remembered
+// between runs) and copies the results.
 class TDateCalc : public gui::TForm {
 public:
     gui::TStatusBar* statusBar;
@@ -35,7 +39,18 @@ public:
     gui::TEdit* numYearsEdit;
     gui::TButton* aboutButton;
 
+    gui::TPopupMenu contextMenu;
+    std::vector<gui::TMenuItem*> centreItems;  // in the order of kelvarn::businessCentres()
+    gui::TMenuItem* holidaysFileItem;
+    gui::TMenuItem* noHolidaysItem;
+    gui::TMenuItem* copyResultsItem;
+
     TDateCalc();
+
+    // Counts the holidays of the choice from now on, without remembering it (the command line's
+    // choice for one run). Throws kelvarn::KVException, and changes nothing, when its calendar
+    // can't be built.
+    void useHolidays(const HolidayChoice& choice);
 
     static const gui::TFormSpec<TDateCalc>& Description();
 
@@ -47,16 +62,24 @@ private:
     void dayCountCBChange(gui::TObject* sender);
     void tenorCBChange(gui::TObject* sender);
     void aboutButtonClick(gui::TObject* sender);
+    void centreItemClick(gui::TObject* sender);
+    void holidaysFileItemClick(gui::TObject* sender);
+    void noHolidaysItemClick(gui::TObject* sender);
+    void copyResultsItemClick(gui::TObject* sender);
 
     void showStatus(const std::string& text);
     void recalculate(bool clearStatus);
     void setPickerToStartDate();
+    void chooseHolidays(const HolidayChoice& choice);
+    void showHolidayChoice();
 
     std::uint8_t conventionCode = 0;
     std::uint8_t tenorCode = 0;
     std::unique_ptr<kelvarn::KVDate> startDate;
     std::uint8_t dayCountCode = 0;
     kelvarn::HolidayCalendar holidays;
+    HolidayChoice holidayChoice;
+    kelvarn::KVDate shownEnd{1, 1, 2000};  // the end date in the results
 };
 
 extern TDateCalc* DateCalc;

@@ -171,6 +171,10 @@ std::string TForm::Caption() const {
     return window_->windowTitle().toStdString();
 }
 
+void TForm::SetCaption(const std::string& caption) {
+    window_->setWindowTitle(QString::fromStdString(caption));
+}
+
 bool TForm::Visible() const {
     return window_->isVisible();
 }

@@ -25,6 +25,7 @@ public:
     ~TForm() override;
 
     std::string Caption() const;
+    void SetCaption(const std::string& caption);
     bool Visible() const;
     // Shows the form without blocking and brings it to the front.
     void Show();

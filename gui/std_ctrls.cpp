@@ -229,6 +229,10 @@ int TComboBox::ItemCount() const {
     return combo_->count();
 }
 
+std::string TComboBox::ItemText(int index) const {
+    return combo_->itemText(index).toStdString();
+}
+
 void TComboBox::Pick(int index) {
     if (index < 0) return;
     SetItemIndex(index);

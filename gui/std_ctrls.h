@@ -50,6 +50,8 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
     int ItemCount() const;
+    // The text of the item at index, which must be below ItemCount.
+    std::string ItemText(int index) const;
     void BindEvents(TControlEvents events) override;
     TNotifyEvent OnChange;
 

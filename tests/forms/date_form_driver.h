@@ -11,11 +11,13 @@
 #include <QListView>
 #include <QTest>
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "forms/DateForm.h"
 #include "forms/KVAbout.h"
 #include "gui/application.h"
+#include "gui/ini_files.h"
 #include "gui/locale_settings.h"
 #include "rtl/date_time.h"
 #include "rtl/format_settings.h"
@@ -27,6 +29,8 @@ class DateFormTest : public ::testing::Test {
 protected:
     void TearDown() override {
         gui::Application->DestroyForms();
+        // Each test starts without a remembered choice of holidays.
+        std::filesystem::remove(gui::UserSettingsFileName("kvdatecalc"));
         rtl::SetTodayForTesting(std::nullopt);
         gui::RefreshFormatSettings();
         RecordedErrors.clear();

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real program in a real X server: waits for the calculator window by its title, checks
-# its size, opens the About box with a click, saves screenshots of both, closes the calculator
-# window while the About box is open, and checks that the program ends with exit code 0.
+# its size, opens the About box with a click, saves screenshots of both, chooses London's
+# holidays from the context menu, closes the calculator window while the About box is open and
+# checks that the program ends with exit code 0; then that the choice is restored in the next
+# run, and that --calendar chooses for its run.
 # Titles, sizes and the About button's place come from WINDOW-FACTS, which reads them from the
 # windows as the program builds them.
 # Usage: real_window_test.sh KVDATECALC CLOSE-WINDOW-TOOL WINDOW-FACTS SCREENSHOT-DIR
@@ -36,11 +38,30 @@ while read -r key value; do
 done < <("$window_facts" 2>/dev/null) || fail "could not read the windows' facts"
 [[ -n ${fact[about_button]:-} ]] || fail "the windows' facts are incomplete"
 
-# A fixed day, so that the screenshots always show the same dates.
+# The program remembers its choice of holidays in the user's configuration folder: one of
+# the test's own.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
+
+# Starts the program on a fixed day, so that the screenshots always show the same dates.
 faketime_lib=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
-LC_ALL=en_GB.UTF-8 LD_PRELOAD=$faketime_lib FAKETIME="@2023-06-30 10:00:00" ASAN_OPTIONS=verify_asan_link_order=0 \
-    "$program" &
-pid=$!
+start_program() {
+    LC_ALL=en_GB.UTF-8 LD_PRELOAD=$faketime_lib FAKETIME="@2023-06-30 10:00:00" \
+        ASAN_OPTIONS=verify_asan_link_order=0 "$program" "$@" &
+    pid=$!
+}
+
+# Closes the window as a window manager would and checks that the program ends with 0.
+close_program() {
+    "$close_window" "$1" || fail "could not ask the calculator window to close"
+    local status=0
+    timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end after its window closed"
+    wait "$pid" || status=$?
+    [[ $status == 0 ]] || fail "the program ended with exit code $status"
+}
+
+start_program
 
 calculator=$(wait_for_window "${fact[calculator_title]}") || fail "the calculator window did not appear"
 [[ -n $calculator ]] || fail "the calculator window did not appear"
@@ -58,9 +79,25 @@ size=$(size_of "$about")
 sleep 1
 import -window "$about" "$screenshots/about.png"
 
-"$close_window" "$calculator" || fail "could not ask the calculator window to close"
-status=0
-timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end after its window closed"
-wait "$pid" || status=$?
-[[ $status == 0 ]] || fail "the program ended with exit code $status"
+# London's holidays from the context menu (a right click on the calculator; the second item):
+# the caption names the calendar, and the choice outlives the program.
+# X11's older title property carries the dash in another encoding, so the pattern takes any.
+with_london="${fact[calculator_title]} .+ GBLO"
+xdotool mousemove --window "$calculator" "$button_x" "$button_y" click 3
+sleep 0.5
+xdotool key Down Down Return
+wait_for_window "$with_london" >/dev/null || fail "choosing GBLO from the menu did not name it in the caption"
+close_program "$calculator"
+
+start_program
+calculator=$(wait_for_window "$with_london") || fail "the remembered choice of GBLO was not restored"
+[[ -n $calculator ]] || fail "the remembered choice of GBLO was not restored"
+close_program "$calculator"
+
+# The command line's choice counts for its run.
+start_program --calendar usny+JPTO
+calculator=$(wait_for_window "${fact[calculator_title]} .+ USNY\\+JPTO") ||
+    fail "--calendar usny+JPTO was not taken"
+[[ -n $calculator ]] || fail "--calendar usny+JPTO was not taken"
+close_program "$calculator"
 echo "real window test passed: screenshots in $screenshots"

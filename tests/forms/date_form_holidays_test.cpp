@@ -1,0 +1,112 @@
+// The calculator window's holidays, chosen from its context menu with the keyboard as a user
+// would, remembered between runs; and its results copied for a spreadsheet.
+//
+// Wednesday 8 February 2023 + 3M is Monday 8 May 2023: the coronation, a London bank holiday
+// only, so under London's calendar Modified Following moves on to Tuesday 9 May.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <filesystem>
+#include <fstream>
+
+#include "gui/clipbrd.h"
+#include "gui/dialogs.h"
+#include "kv_build_info.h"
+#include "tests/forms/date_form_driver.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+// The menu's items, in their order: the five centres, then these.
+constexpr int kGbloItem = 1;
+constexpr int kFileItem = 5;
+constexpr int kNoHolidaysItem = 6;
+
+class DateFormHolidaysTest : public DateFormTest {
+protected:
+    void SetUp() override {
+        startOn(2023, 2, 8);
+        choose(DateCalc->tenorCB, "3M");
+    }
+    void TearDown() override {
+        gui::TOpenDialog::SetChooserForTesting({});
+        DateFormTest::TearDown();
+    }
+
+    // Shift+F10 in the tenor's field, then Down to the item and Enter.
+    static void chooseFromMenu(int item) {
+        QWidget* field = comboOf(DateCalc->tenorCB)->lineEdit();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = static_cast<QMenu*>(DateCalc->contextMenu.Handle());
+        ASSERT_TRUE(menu->isVisible());
+        for (int i = 0; i <= item; ++i) QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+    static void answerFileDialogWith(const std::filesystem::path& file) {
+        gui::TOpenDialog::SetChooserForTesting(
+            [file](const gui::TOpenDialog&) { return std::optional<std::string>(file.string()); });
+    }
+    static std::string caption() { return DateCalc->Caption(); }
+    static std::string endDate() { return results()[0]; }
+};
+
+TEST_F(DateFormHolidaysTest, ALondonHolidayMovesTheEndDateAndTheCaptionNamesTheCalendar) {
+    ASSERT_EQ(endDate(), "08 May 2023");
+    EXPECT_EQ(caption(), kv::kApplicationTitle);
+
+    chooseFromMenu(kGbloItem);
+    EXPECT_EQ(results(), (Results{"09 May 2023", "90", "0.246575"}));
+    EXPECT_EQ(caption(), std::string(kv::kApplicationTitle) + " \u2014 GBLO");
+    EXPECT_TRUE(DateCalc->centreItems[kGbloItem]->Checked());
+
+    chooseFromMenu(kNoHolidaysItem);
+    EXPECT_EQ(endDate(), "08 May 2023");
+    EXPECT_EQ(caption(), kv::kApplicationTitle);
+    EXPECT_FALSE(DateCalc->centreItems[kGbloItem]->Checked());
+}
+
+TEST_F(DateFormHolidaysTest, TheChoiceSurvivesARestart) {
+    chooseFromMenu(kGbloItem);
+    gui::Application->DestroyForms();
+    startOn(2023, 2, 8);
+    choose(DateCalc->tenorCB, "3M");
+    EXPECT_EQ(endDate(), "09 May 2023");
+    EXPECT_EQ(caption(), std::string(kv::kApplicationTitle) + " \u2014 GBLO");
+}
+
+TEST_F(DateFormHolidaysTest, AFilesHolidaysJoinTheCentresAndABrokenFileKeepsTheCalendar) {
+    const TempDir dir;
+    const std::filesystem::path file = dir.path() / "office.txt";
+    std::ofstream(file) << "2023-05-09\n";
+    chooseFromMenu(kGbloItem);
+    answerFileDialogWith(file);
+    chooseFromMenu(kFileItem);
+    EXPECT_EQ(endDate(), "10 May 2023");
+    EXPECT_EQ(caption(), std::string(kv::kApplicationTitle) + " \u2014 GBLO+office.txt");
+
+    const std::filesystem::path broken = dir.path() / "broken.txt";
+    std::ofstream(broken) << "2023-05-10\n2023-13-01\n";
+    answerFileDialogWith(broken);
+    chooseFromMenu(kFileItem);
+    ASSERT_EQ(RecordedErrors.size(), 1u);
+    EXPECT_NE(RecordedErrors[0].text.find("broken.txt line 2"), std::string::npos)
+        << RecordedErrors[0].text;
+    EXPECT_EQ(endDate(), "10 May 2023");
+    EXPECT_EQ(caption(), std::string(kv::kApplicationTitle) + " \u2014 GBLO+office.txt");
+    EXPECT_TRUE(DateCalc->holidaysFileItem->Checked());
+}
+
+TEST_F(DateFormHolidaysTest, CopyResultsPutsOneTabSeparatedLineOnTheClipboard) {
+    chooseFromMenu(kGbloItem);
+    QApplication::setActiveWindow(DateCalc->Handle());  // shortcuts work in the active window
+    QWidget* box = DateCalc->numDaysEdit->Handle();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(gui::Clipboard().AsText(),
+              "2023-02-08\tModified Following\tActual/365\t3M\tGBLO\t2023-05-09\t90\t0.246575");
+}
+
+}  // namespace
