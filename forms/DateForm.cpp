@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "forms/HolidaySettings.h"
 #include "forms/KVAbout.h"
 #include "gui/application.h"
 #include "gui/clipbrd.h"

@@ -3,18 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "gui/ini_files.h"
 #include "kelvarn/business_centres.h"
 #include "kelvarn/import/holiday_file.h"
 #include "kelvarn/kv_exception.h"
-
-namespace {
-
-constexpr const char* kSection = "Holidays";
-constexpr const char* kCentresKey = "Centres";
-constexpr const char* kFileKey = "File";
-
-}  // namespace
 
 std::string HolidayChoice::centreList() const {
     std::string list;
@@ -48,19 +39,4 @@ HolidayChoice holidayChoiceOf(const std::string& centreList, const std::string& 
             choice.centres.emplace_back(centre.code);
     }
     return choice;
-}
-
-HolidayChoice readHolidayChoice(const gui::TIniFile& settings) {
-    try {
-        return holidayChoiceOf(settings.ReadString(kSection, kCentresKey, ""),
-                               settings.ReadString(kSection, kFileKey, ""));
-    } catch (const kelvarn::KVException&) {
-        return {};
-    }
-}
-
-void writeHolidayChoice(gui::TIniFile& settings, const HolidayChoice& choice) {
-    settings.WriteString(kSection, kCentresKey, choice.centreList());
-    settings.WriteString(kSection, kFileKey, choice.file);
-    settings.UpdateFile();
 }

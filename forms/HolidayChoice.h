@@ -5,10 +5,6 @@
 
 #include "kelvarn/holiday_calendar.h"
 
-namespace gui {
-class TIniFile;
-}
-
 // The holidays the calculator counts besides weekends: business centres, and the holidays of one
 // file, as chosen in the window's menu or on the command line.
 struct HolidayChoice {
@@ -30,8 +26,3 @@ struct HolidayChoice {
 // The choice from a list such as "gblo+USNY" (none when empty), in the library's order of
 // centres and spelling of codes; throws kelvarn::KVException for an unknown or empty code.
 HolidayChoice holidayChoiceOf(const std::string& centreList, const std::string& file);
-
-// The choice remembered in the program's settings, and remembering it. A remembered choice
-// that is no longer valid (a code unknown to this version) reads as no holidays.
-HolidayChoice readHolidayChoice(const gui::TIniFile& settings);
-void writeHolidayChoice(gui::TIniFile& settings, const HolidayChoice& choice);

@@ -1,6 +1,7 @@
 // The window's choice of holidays: its names, its calendar, and remembering it between runs.
 
 #include "forms/HolidayChoice.h"
+#include "forms/HolidaySettings.h"
 
 #include <gtest/gtest.h>
 
