@@ -50,10 +50,10 @@ protected:
     // Builds the window and its controls from the description, fills the control members and
     // binds every event to its handler on this form.
     template <class Form>
-    void LoadForm(const TFormSpec<Form>& spec) {
+    void LoadForm(const TFormSpec<Form>& description) {
         Form& self = static_cast<Form&>(*this);
-        CreateWindow(spec.design);
-        for (const TControlSpec<Form>& entry : spec.controls) {
+        CreateWindow(description.design);
+        for (const TControlSpec<Form>& entry : description.controls) {
             QWidget* parent = entry.parent ? entry.parent.Of(self)->Handle() : Handle();
             TControl& control = AddControl(entry.field.Create(self, entry.design, parent));
             control.BindEvents({.onChange = Bind(self, entry.onChange),
@@ -61,10 +61,10 @@ protected:
                                 .onCloseUp = Bind(self, entry.onCloseUp)});
         }
         // A label may come before its control, so labels name their controls once all exist.
-        for (const TControlSpec<Form>& entry : spec.controls)
+        for (const TControlSpec<Form>& entry : description.controls)
             if (entry.focusControl) NameAfter(*entry.focusControl.Of(self), entry.design.text);
-        OnCreate = Bind(self, spec.onCreate);
-        OnDestroy = Bind(self, spec.onDestroy);
+        OnCreate = Bind(self, description.onCreate);
+        OnDestroy = Bind(self, description.onDestroy);
         ArrangeControls();
     }
 
