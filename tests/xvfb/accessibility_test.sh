@@ -16,25 +16,20 @@ close_window=$2
 window_facts=$3
 tree_reader=$4
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-wait_for_window() {
-    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
-}
+source "$(dirname "$0")/window_test_helpers.sh"
 
 # Debian's AT-SPI bindings belong to the system's Python.
 python=/usr/bin/python3
 "$python" -c "import pyatspi" 2>/dev/null || fail "python3-pyatspi is not installed"
 
+# The facts, read by this script and, from the file, by the tree reader.
 facts=$(mktemp)
 trap 'rm -f "$facts"' EXIT
 "$window_facts" >"$facts" 2>/dev/null || fail "could not read the windows' facts"
-calculator_title=$(sed -n 's/^calculator_title //p' "$facts")
-about_title=$(sed -n 's/^about_title //p' "$facts")
-read -r button_x button_y < <(sed -n 's/^about_button //p' "$facts")
+read_window_facts cat "$facts"
+calculator_title=${fact[calculator_title]}
+about_title=${fact[about_title]}
+read -r button_x button_y <<<"${fact[about_button]}"
 
 # Qt speaks to screen readers when one asks for it; this test is one.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ASAN_OPTIONS=verify_asan_link_order=0 "$program" &

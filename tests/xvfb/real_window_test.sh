@@ -19,24 +19,13 @@ window_facts=$3
 screenshots=$4
 mkdir -p "$screenshots"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/window_test_helpers.sh"
 
 size_of() {
     xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
 }
 
-wait_for_window() {
-    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
-}
-
-declare -A fact
-while read -r key value; do
-    fact[$key]=$value
-done < <("$window_facts" 2>/dev/null) || fail "could not read the windows' facts"
-[[ -n ${fact[about_button]:-} ]] || fail "the windows' facts are incomplete"
+read_window_facts "$window_facts"
 
 # The program remembers its choice of holidays in the user's configuration folder: one of
 # the test's own.

@@ -17,10 +17,7 @@ screen_width=${4%x*}
 screen_height=${4#*x}
 scale=$5
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/window_test_helpers.sh"
 
 # Left, top, width and height of a window on the screen, in device pixels.
 geometry_of() {
@@ -28,15 +25,7 @@ geometry_of() {
         /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
 }
 
-wait_for_window() {
-    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
-}
-
-declare -A fact
-while read -r key value; do
-    fact[$key]=$value
-done < <("$window_facts" 2>/dev/null) || fail "could not read the windows' facts"
-[[ -n ${fact[about_button]:-} ]] || fail "the windows' facts are incomplete"
+read_window_facts "$window_facts"
 
 # Along one axis: wholly on the screen, or, when longer than the screen, from its start.
 on_screen() {
