@@ -27,9 +27,17 @@ TAboutBox::TAboutBox() : goToWeb(GoToWebSettings()) {
     LoadForm(Description());
 }
 
-// Reads the running program file's version resource once; the captions keep their own copies
-// of the texts, which point into the block until it is freed.
-void TAboutBox::FormCreate(gui::TObject*) {
+// The version resource is read at the first showing, not at start-up, where the box is hidden:
+// once, so that a program file replaced while the program runs does not show.
+void TAboutBox::FormShow(gui::TObject*) {
+    if (versionRead_) return;
+    versionRead_ = true;
+    readVersionResource();
+}
+
+// Reads the running program file's version resource; the captions keep their own copies of the
+// texts, which point into the block until it is freed.
+void TAboutBox::readVersionResource() {
     const std::string exeName = gui::Application->ExeName();
     std::uint32_t handle = 0;
     const std::uint32_t size = winapi::GetFileVersionInfoSizeA(exeName.c_str(), &handle);

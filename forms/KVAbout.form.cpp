@@ -35,7 +35,7 @@ const gui::TFormSpec<TAboutBox>& TAboutBox::Description() {
                 .clientHeight = 237,
                 .font = kDialogFont,
             },
-        .onCreate = &TAboutBox::FormCreate,
+        .onShow = &TAboutBox::FormShow,
         .controls =
             {
                 {.field = &TAboutBox::Panel1,

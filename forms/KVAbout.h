@@ -7,7 +7,8 @@
 #include "gui/std_ctrls.h"
 
 // The About box: product name, version, build and copyright as the program file's own version
-// resource states them, and two link lines to the download page and to support by e-mail.
+// resource states them, and two link lines to the download page and to support by e-mail. The
+// box is made hidden at start-up; the version resource is read when it is first shown.
 class TAboutBox : public gui::TForm {
 public:
     gui::TPanel* Panel1;
@@ -30,10 +31,13 @@ public:
     static gui::TGoToWeb GoToWebSettings();
 
 private:
-    void FormCreate(gui::TObject* sender);
+    void FormShow(gui::TObject* sender);
+    void readVersionResource();
     void OKButtonClick(gui::TObject* sender);
     void aboutURLLabelClick(gui::TObject* sender);
     void aboutMailLabelClick(gui::TObject* sender);
+
+    bool versionRead_ = false;
 };
 
 extern TAboutBox* AboutBox;

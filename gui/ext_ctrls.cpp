@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "gui/detail/widget_helpers.h"
 
@@ -38,16 +41,31 @@ private:
     TBevelCut inner_;
 };
 
+// A picture that is read when its window is first shown: a window that stays hidden costs no
+// picture.
+class PictureLabel : public QLabel {
+public:
+    PictureLabel(QWidget* parent, std::string_view picture) : QLabel(parent), picture_(picture) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (!picture_.empty())
+            setPixmap(QPixmap::fromImage(loadPicture(std::exchange(picture_, {}))));
+        QLabel::showEvent(event);
+    }
+
+private:
+    std::string picture_;
+};
+
 }  // namespace
 
 TPanel::TPanel(const TControlDesign& design, QWidget* parent)
     : TControl(design, new BevelPanel(parent, design.bevelOuter, design.bevelInner)) {}
 
 TImage::TImage(const TControlDesign& design, QWidget* parent)
-    : TControl(design, new QLabel(parent)) {
-    auto* label = static_cast<QLabel*>(Handle());
-    label->setPixmap(QPixmap::fromImage(loadPicture(design.picture)));
-    label->setScaledContents(design.stretch);
+    : TControl(design, new PictureLabel(parent, design.picture)) {
+    static_cast<QLabel*>(Handle())->setScaledContents(design.stretch);
 }
 
 }  // namespace gui

@@ -12,7 +12,8 @@ public:
     TPanel(const TControlDesign& design, QWidget* parent);
 };
 
-// A picture compiled into the program, stretched to the control when asked to.
+// A picture compiled into the program, stretched to the control when asked to. It is read when
+// the control is first shown.
 class TImage : public TControl {
 public:
     TImage(const TControlDesign& design, QWidget* parent);

@@ -128,6 +128,7 @@ struct TFormSpec {
     TFormDesign design;
     THandler<Form> onCreate = nullptr;
     THandler<Form> onDestroy = nullptr;
+    THandler<Form> onShow = nullptr;
     std::vector<TControlSpec<Form>> controls;
 };
 

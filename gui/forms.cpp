@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -167,6 +168,16 @@ void TForm::SetTabOrder() {
     if (!order.empty()) order.front()->setFocus();
 }
 
+// The toolkit asks to polish every new widget from the event loop, which would load the fonts
+// and style of a form that stays hidden at start-up; showing a window polishes it and all its
+// widgets anyway, so nothing is lost by dropping those requests.
+void TForm::PolishWhenShown() {
+    if (window_->isVisible()) return;
+    QCoreApplication::removePostedEvents(window_.get(), QEvent::PolishRequest);
+    for (QWidget* child : window_->findChildren<QWidget*>())
+        QCoreApplication::removePostedEvents(child, QEvent::PolishRequest);
+}
+
 std::string TForm::Caption() const {
     return window_->windowTitle().toStdString();
 }
@@ -180,6 +191,7 @@ bool TForm::Visible() const {
 }
 
 void TForm::Show() {
+    if (OnShow) Application->Dispatch([this] { OnShow(this); });
     if (!shownOnce_) PlaceOnScreen();
     shownOnce_ = true;
     window_->show();

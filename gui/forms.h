@@ -19,7 +19,8 @@ class FormWindow;
 // A top-level window built from its form description, as a form designer would bind it: each
 // control lands in the member the description names and each event calls the handler it
 // names. OnCreate runs once the whole form exists (the application raises it right after
-// construction); OnDestroy runs before any member is destroyed.
+// construction); OnShow runs each time Show is called, before the window appears, so that work a
+// hidden form does not need can wait for it; OnDestroy runs before any member is destroyed.
 class TForm : public TObject {
 public:
     ~TForm() override;
@@ -39,6 +40,7 @@ public:
     void SetPopupMenu(TPopupMenu* menu);
 
     TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
     TNotifyEvent OnDestroy;
 
     void DoCreate();
@@ -64,8 +66,10 @@ protected:
         for (const TControlSpec<Form>& entry : description.controls)
             if (entry.focusControl) NameAfter(*entry.focusControl.Of(self), entry.design.text);
         OnCreate = Bind(self, description.onCreate);
+        OnShow = Bind(self, description.onShow);
         OnDestroy = Bind(self, description.onDestroy);
         ArrangeControls();
+        PolishWhenShown();
     }
 
 private:
@@ -84,6 +88,8 @@ private:
     // Docks the aligned controls and sets the tab order, once every control exists.
     void ArrangeControls();
     void SetTabOrder();
+    // Leaves the styling of the new widgets, which loads their fonts, to the form's showing.
+    void PolishWhenShown();
     void PlaceOnScreen();
     bool PressDefaultButton();
     void CloseRequested();

@@ -2,17 +2,18 @@
 # Start-up time (from exec until the window is mapped on the X server) and peak resident memory
 # of the calculator, each as a ratio to a minimal Qt Widgets program showing one window of the
 # same size with one label in the same font. Runs both programs in its own Xvfb, alternating
-# their order from round to round, and prints the medians, the ratios and PASS/FAIL against the
-# targets: start-up within 1.20 times and peak memory within 1.15 times the minimal program's.
+# their order from round to round, and prints the medians with the fastest and slowest round
+# (smallest and largest memory), the ratios of the medians and PASS/FAIL against the targets: start-up and peak memory each within 1.10 times the minimal program's.
 #
 # Usage: measure_startup.sh [--check] [--rounds N] BUILD-DIR
 # BUILD-DIR is a Release build with the targets kvdatecalc, kv_minimal_window and
-# kv_time_to_map; the calculator's window title comes from the build's generated files. --check makes a missed target end the script with exit code 1; without it the
-# script only reports. --rounds sets the number of rounds (default 20).
+# kv_time_to_map; the calculator's window title comes from the build's generated files.
+# --check makes a missed target end the script with exit code 1; without it the script only
+# reports. --rounds sets the number of rounds (default 30).
 set -euo pipefail
 
-readonly startup_target=1.20
-readonly memory_target=1.15
+readonly startup_target=1.10
+readonly memory_target=1.10
 readonly launch_timeout_seconds=30
 
 usage() {
@@ -26,7 +27,7 @@ fail() {
 }
 
 check=false
-rounds=20
+rounds=30
 while [[ $# -gt 0 && $1 == --* ]]; do
     case $1 in
         --check) check=true ;;
@@ -120,8 +121,14 @@ minimal_ms=$(median "$work/minimal.ms")
 calculator_kib=$(median "$work/calculator.kib")
 minimal_kib=$(median "$work/minimal.kib")
 
-printf '%-12s start-up median %8.1f ms   peak RSS median %8.0f KiB\n' \
-    kvdatecalc "$calculator_ms" "$calculator_kib" minimal "$minimal_ms" "$minimal_kib"
+# range FILE FORMAT: the smallest and the largest figure, as "MIN-MAX".
+range() { sort -g "$1" | awk -v f="$2" 'NR == 1 { first = $1 } END { printf f "-" f, first, $1 }'; }
+
+printf '%-12s start-up median %8.1f ms (%s)   peak RSS median %8.0f KiB (%s)\n' \
+    kvdatecalc "$calculator_ms" "$(range "$work/calculator.ms" %.1f)" \
+    "$calculator_kib" "$(range "$work/calculator.kib" %.0f)" \
+    minimal "$minimal_ms" "$(range "$work/minimal.ms" %.1f)" \
+    "$minimal_kib" "$(range "$work/minimal.kib" %.0f)"
 
 missed=0
 # verdict WHAT RATIO TARGET: prints one PASS or FAIL line.

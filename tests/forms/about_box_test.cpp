@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 
 #include "kv_build_info.h"
 #include "tests/forms/date_form_driver.h"
@@ -45,6 +46,19 @@ TEST_F(AboutBoxTest, ShowsTheVersionResourceOfTheRunningProgram) {
     EXPECT_EQ(AboutBox->Caption(), "About KV Date Calculator");
     EXPECT_EQ(shownCaptions(), kExpected);
     EXPECT_EQ(AboutBox->Handle()->size(), QSize(522, 237));
+}
+
+// The box is made hidden at start-up; its picture and its version resource are read when it is
+// first shown, so that a program whose box is never opened does not pay for them.
+TEST_F(AboutBoxTest, ReadsItsPictureAndVersionResourceWhenFirstShown) {
+    QApplication::processEvents();
+    const auto* picture = static_cast<QLabel*>(AboutBox->ProgramIcon->Handle());
+    EXPECT_TRUE(picture->pixmap().isNull());
+    EXPECT_EQ(shownCaptions(),
+              (Captions{"Product Name", "Version Number", "Build Number", kv::kCopyright}));
+    pressAbout();
+    EXPECT_EQ(picture->pixmap().size(), QSize(213, 212));
+    EXPECT_EQ(shownCaptions(), kExpected);
 }
 
 TEST_F(AboutBoxTest, IsModelessAndOnlyOneWhileTheCalculatorStaysUsable) {

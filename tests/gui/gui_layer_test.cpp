@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <stdexcept>
+#include <vector>
 
 #include "gui/application.h"
 #include "gui/com_ctrls.h"
@@ -28,6 +30,7 @@ public:
     gui::TDateTimePicker* picker;
     gui::TButton* button;
     int changes = 0;
+    std::vector<bool> visibleAtShow;  // whether the window was visible, at each OnShow
     std::function<void()> onButton;
 
     static gui::TFormSpec<TestForm> Description() {
@@ -40,6 +43,7 @@ public:
                        .clientWidth = 200,
                        .clientHeight = 120,
                        .font = {.name = "Arial", .height = -13}},
+            .onShow = &TestForm::shown,
             .controls = {
                 {.field = &TestForm::list,
                  .design = {.left = 8,
@@ -63,6 +67,7 @@ public:
 
 private:
     void changed(gui::TObject*) { ++changes; }
+    void shown(gui::TObject*) { visibleAtShow.push_back(Handle()->isVisible()); }
     void pressed(gui::TObject*) { onButton(); }
 };
 
@@ -169,6 +174,35 @@ TEST(GuiLayerForm, AWindowOpensAtItsPlaceWhenItFitsElseMovedOntoTheScreen) {
         EXPECT_EQ(form.Handle()->pos(), c.expected) << c.what;
         EXPECT_EQ(form.Handle()->size(), size) << c.what;
     }
+}
+
+// OnShow runs at every Show, before a hidden window appears, so that a form can make then what
+// only its showing needs.
+TEST(GuiLayerForm, OnShowRunsAtEveryShowBeforeAHiddenWindowAppears) {
+    TestForm form;
+    EXPECT_TRUE(form.visibleAtShow.empty());
+    form.Show();
+    form.Show();
+    form.Hide();
+    form.Show();
+    EXPECT_EQ(form.visibleAtShow, (std::vector<bool>{false, true, false}));
+    EXPECT_TRUE(form.Visible());
+}
+
+// A hidden form's widgets are styled when it is shown, not from the event loop at once: styling
+// loads their fonts, which a window that stays hidden never needs.
+TEST(GuiLayerForm, AHiddenFormIsStyledWhenShown) {
+    TestForm form;
+    const std::vector<QWidget*> widgets = {form.Handle(), form.list->Handle(),
+                                           form.button->Handle()};
+    QApplication::processEvents();
+    for (const QWidget* widget : widgets)
+        EXPECT_FALSE(widget->testAttribute(Qt::WA_WState_Polished))
+            << widget->metaObject()->className();
+    form.Show();
+    for (const QWidget* widget : widgets)
+        EXPECT_TRUE(widget->testAttribute(Qt::WA_WState_Polished))
+            << widget->metaObject()->className();
 }
 
 // A handler for an event the control never raises would never run: the form refuses it.
