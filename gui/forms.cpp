@@ -226,7 +226,7 @@ QWidget* TForm::Handle() const {
 
 void TForm::SetPopupMenu(TPopupMenu* menu) {
     if (popupMenu_ != nullptr) {
-        for (QAction* action : popupMenu_->Handle()->actions()) window_->removeAction(action);
+        for (QAction* action : popupMenu_->Actions()) window_->removeAction(action);
     }
     popupMenu_ = menu;
     const Qt::ContextMenuPolicy policy = menu ? Qt::NoContextMenu : Qt::DefaultContextMenu;
@@ -234,15 +234,15 @@ void TForm::SetPopupMenu(TPopupMenu* menu) {
         if (!child->isWindow()) child->setContextMenuPolicy(policy);
     }
     if (menu == nullptr) return;
-    menu->Handle()->setFont(window_->font());
     // The items' shortcuts work anywhere in the form, with the menu closed.
-    for (QAction* action : menu->Handle()->actions()) {
+    for (QAction* action : menu->Actions()) {
         if (!action->shortcut().isEmpty()) window_->addAction(action);
     }
 }
 
 bool TForm::OpenPopupMenu(int x, int y) {
     if (popupMenu_ == nullptr) return false;
+    popupMenu_->Handle()->setFont(window_->font());
     popupMenu_->Popup(x, y);
     return true;
 }

@@ -3,15 +3,15 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
-#include <QWidget>
+#include <QObject>
 
 #include "gui/application.h"
 #include "gui/detail/widget_helpers.h"
 
 namespace gui {
 
-TMenuItem::TMenuItem(QMenu& menu, const TMenuItemDesign& design)
-    : action_(menu.addAction(toQString(design.caption))) {
+TMenuItem::TMenuItem(QObject& owner, const TMenuItemDesign& design)
+    : action_(new QAction(toQString(design.caption), &owner)) {
     action_->setCheckable(design.autoCheck);
     if (!design.shortCut.empty()) action_->setShortcut(QKeySequence(toQString(design.shortCut)));
     QObject::connect(action_, &QAction::triggered, action_, [this] {
@@ -32,25 +32,37 @@ void TMenuItem::SetChecked(bool checked) {
     action_->setChecked(checked);
 }
 
-TPopupMenu::TPopupMenu() : menu_(std::make_unique<QMenu>()) {}
+TPopupMenu::TPopupMenu() : owner_(std::make_unique<QObject>()) {}
 
-// The actions go with the menu, and a deleted action leaves every window that offered it.
-TPopupMenu::~TPopupMenu() = default;
+// The menu goes before the actions it shows; a deleted action leaves every window that
+// offered it.
+TPopupMenu::~TPopupMenu() {
+    menu_.reset();
+}
 
 TMenuItem& TPopupMenu::Add(const TMenuItemDesign& design) {
-    items_.push_back(std::unique_ptr<TMenuItem>(new TMenuItem(*menu_, design)));
+    items_.push_back(std::unique_ptr<TMenuItem>(new TMenuItem(*owner_, design)));
+    actions_.push_back(items_.back()->Handle());
+    if (menu_) menu_->addAction(actions_.back());
     return *items_.back();
 }
 
 void TPopupMenu::AddSeparator() {
-    menu_->addSeparator();
+    auto* separator = new QAction(owner_.get());
+    separator->setSeparator(true);
+    actions_.push_back(separator);
+    if (menu_) menu_->addAction(separator);
 }
 
 void TPopupMenu::Popup(int x, int y) {
-    menu_->popup(QPoint(x, y));
+    static_cast<QMenu*>(Handle())->popup(QPoint(x, y));
 }
 
-QWidget* TPopupMenu::Handle() const {
+QWidget* TPopupMenu::Handle() {
+    if (!menu_) {
+        menu_ = std::make_unique<QMenu>();
+        for (QAction* action : actions_) menu_->addAction(action);
+    }
     return menu_.get();
 }
 

@@ -9,6 +9,7 @@
 
 class QAction;
 class QMenu;
+class QObject;
 class QWidget;
 
 namespace gui {
@@ -34,12 +35,13 @@ public:
 
 private:
     friend class TPopupMenu;
-    TMenuItem(QMenu& menu, const TMenuItemDesign& design);
+    TMenuItem(QObject& owner, const TMenuItemDesign& design);
     QAction* action_;
 };
 
 // A form's context menu: a right click anywhere on the form, the Menu key or Shift+F10 opens it,
-// and its items' shortcuts work in the form (see TForm::SetPopupMenu).
+// and its items' shortcuts work in the form (see TForm::SetPopupMenu). The native menu is built
+// when it first opens, so that a menu costs the program's start-up next to nothing.
 class TPopupMenu : public TObject {
 public:
     TPopupMenu();
@@ -50,12 +52,16 @@ public:
     // Opens the menu at a point of the screen without waiting for the choice.
     void Popup(int x, int y);
 
-    // The native menu: for the layer itself and for tests.
-    QWidget* Handle() const;
+    // The native menu, built on first use: for the layer itself and for tests.
+    QWidget* Handle();
+    // The items' actions, separators included, in their order.
+    const std::vector<QAction*>& Actions() const { return actions_; }
 
 private:
-    std::unique_ptr<QMenu> menu_;
+    std::unique_ptr<QObject> owner_;  // owns the actions
     std::vector<std::unique_ptr<TMenuItem>> items_;
+    std::vector<QAction*> actions_;
+    std::unique_ptr<QMenu> menu_;
 };
 
 }  // namespace gui

@@ -68,7 +68,7 @@ protected:
         menu()->close();
         RecordedErrors.clear();
     }
-    QMenu* menu() const { return static_cast<QMenu*>(form.menu.Handle()); }
+    QMenu* menu() { return static_cast<QMenu*>(form.menu.Handle()); }
     // What the platform sends for a right click or the Menu key on a widget.
     static void contextMenuOn(QWidget* widget, QContextMenuEvent::Reason reason) {
         QContextMenuEvent event(reason, widget->rect().center(),
