@@ -19,10 +19,6 @@ TMenuItem::TMenuItem(QObject& owner, const TMenuItemDesign& design)
     });
 }
 
-std::string TMenuItem::Caption() const {
-    return action_->text().toStdString();
-}
-
 bool TMenuItem::Checked() const {
     return action_->isChecked();
 }

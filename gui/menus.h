@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,7 +24,6 @@ struct TMenuItemDesign {
 // nothing.
 class TMenuItem : public TObject {
 public:
-    std::string Caption() const;
     bool Checked() const;
     void SetChecked(bool checked);
     TNotifyEvent OnClick;
