@@ -1,6 +1,5 @@
 #include "gui/std_ctrls.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -123,8 +122,7 @@ protected:
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             const QWidget* to = QApplication::focusWidget();
             const bool stays = reason == Qt::PopupFocusReason ||
-                               reason == Qt::ActiveWindowFocusReason ||
-                               (to != nullptr && to->window() == list_->view()->window());
+                               reason == Qt::ActiveWindowFocusReason || withinList(to);
             if (!stays) editEnded_();
             return false;
         }
@@ -144,6 +142,14 @@ protected:
     }
 
 private:
+    // The drop-down is a window of its own whose parent is the list; asking the list for it
+    // would build it.
+    bool withinList(const QWidget* widget) const {
+        for (; widget != nullptr; widget = widget->parentWidget())
+            if (widget == list_) return true;
+        return false;
+    }
+
     QComboBox* list_;
     std::function<void()> editEnded_;
     std::function<void(bool last)> pickEnd_;
@@ -196,7 +202,9 @@ void TEdit::SetText(const std::string& text) {
 
 TComboBox::TComboBox(const TControlDesign& design, QWidget* parent)
     : TControl(design, new QComboBox(parent)), combo_(static_cast<QComboBox*>(Handle())) {
-    combo_->setEditable(true);
+    // A field of its own makes the list editable without building its drop-down, which
+    // setEditable would build at once; the drop-down is built when it first opens.
+    combo_->setLineEdit(new QLineEdit(combo_));
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setCompleter(nullptr);
     combo_->setMaxVisibleItems(design.dropDownCount);
