@@ -1,56 +1,119 @@
 #include "app/command_line.h"
 
-#include <CLI/CLI.hpp>
+#include <getopt.h>
+
+#include <vector>
 
 #include "kelvarn/kv_exception.h"
 #include "kv_build_info.h"
 
+// The window reads its few options with the C library's getopt_long_only, which adds nothing to
+// its start-up. An options library built on iostreams would set up the C++ streams and locales on
+// every start of the window, for a command line that is nearly always empty. kvdate, the
+// command-line calculator with subcommands, uses CLI11.
+
 namespace {
+
+// Codes above any character, so that an option's code never reads as a short option's letter.
+enum OptionCode : int { kHelp = 'h', kCalendar = 256, kHolidays, kVersion };
+
+// The long options, ended by a row of zeros. As with the toolkit's own options, one dash will
+// do ("-calendar"), and so will the start of a name when it fits one option only ("--cal").
+const option kOptions[] = {
+    {"calendar", required_argument, nullptr, kCalendar},
+    {"holidays", required_argument, nullptr, kHolidays},
+    {"help", no_argument, nullptr, kHelp},
+    {"version", no_argument, nullptr, kVersion},
+    {nullptr, 0, nullptr, 0},
+};
+
+// A leading ':' makes a missing value come back as ':', apart from an unknown option ('?').
+constexpr const char* kShortOptions = ":h";
 
 struct Options {
     std::string centres;
     std::string file;
+    bool help = false;
+    bool version = false;
+    std::optional<std::string> error;  // the first fault, as the error box words it
 };
 
-// The options, with `options` to receive their values.
-std::unique_ptr<CLI::App> describe(Options& options) {
-    auto app = std::make_unique<CLI::App>(
-        std::string(kv::kApplicationTitle) + ": money-market and bond dates.", "kvdatecalc");
-    app->set_version_flag("--version", std::string("kvdatecalc ") + kv::kFileVersion);
-    app->add_option("--calendar", options.centres,
-                    "business centres joined by +: EUTA, GBLO, USNY, JPTO, CHZU")
-        ->type_name("CENTRES");
-    app->add_option("--holidays", options.file, "an iCalendar file or a list of dates")
-        ->type_name("FILE");
-    return app;
+// The long option whose code getopt_long_only left in optopt, if any.
+const option* knownOption(int code) {
+    for (const option& known : kOptions)
+        if (known.name != nullptr && known.val == code) return &known;
+    return nullptr;
+}
+
+// Why getopt_long_only refused the argument it has just read: `missingValue` for its ':', otherwise
+// its '?'.
+std::string refusal(const char* const* argv, bool missingValue) {
+    if (const option* known = knownOption(optopt))
+        return std::string("Option --") + known->name +
+               (missingValue ? " needs a value" : " takes no value");
+    if (optopt != 0) return std::string("Unknown option -") + static_cast<char>(optopt);
+    const std::string typed = argv[optind - 1];
+    return "Unknown option " + typed.substr(0, typed.find('='));
+}
+
+// Reads every argument; getopt_long_only moves the ones that are no option to the end.
+Options parse(int argc, const char* const* argv) {
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i) arguments.push_back(const_cast<char*>(argv[i]));
+    arguments.push_back(nullptr);
+    Options options;
+    optind = 0;  // a fresh scan, in glibc's meaning of 0
+    opterr = 0;  // faults are reported by the caller, not printed
+    for (int code = 0; (code = getopt_long_only(argc, arguments.data(), kShortOptions, kOptions,
+                                                nullptr)) != -1;) {
+        switch (code) {
+            case kCalendar:
+                options.centres = optarg;
+                break;
+            case kHolidays:
+                options.file = optarg;
+                break;
+            case kHelp:
+                options.help = true;
+                break;
+            case kVersion:
+                options.version = true;
+                break;
+            default:
+                if (!options.error) options.error = refusal(arguments.data(), code == ':');
+                break;
+        }
+    }
+    if (!options.error && optind < argc)
+        options.error = std::string("Unexpected argument \"") + arguments[optind] + '"';
+    return options;
+}
+
+std::string helpText() {
+    return std::string(kv::kApplicationTitle) +
+           ": money-market and bond dates.\n"
+           "Usage: kvdatecalc [OPTIONS]\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help            Print this help message and exit\n"
+           "  --version             Print the program's version and exit\n"
+           "  --calendar CENTRES    business centres joined by +: EUTA, GBLO, USNY, JPTO, CHZU\n"
+           "  --holidays FILE       an iCalendar file or a list of dates\n";
 }
 
 }  // namespace
 
 std::optional<std::string> helpOrVersion(int argc, const char* const* argv) {
-    Options options;
-    const auto app = describe(options);
-    app->allow_extras();  // the toolkit's options are still there
-    try {
-        app->parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        return app->help();
-    } catch (const CLI::CallForVersion&) {
-        return app->version() + "\n";
-    } catch (const CLI::ParseError&) {
-        // Reported once the window can show it.
-    }
+    // The toolkit's own options are still there: faults wait until the window can show them.
+    const Options options = parse(argc, argv);
+    if (options.help) return helpText();
+    if (options.version) return std::string("kvdatecalc ") + kv::kFileVersion + "\n";
     return std::nullopt;
 }
 
 std::optional<HolidayChoice> holidaysOfCommandLine(int argc, const char* const* argv) {
-    Options options;
-    const auto app = describe(options);
-    try {
-        app->parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        throw CommandLineError{e.what()};
-    }
+    const Options options = parse(argc, argv);
+    if (options.error) throw CommandLineError{*options.error};
     if (options.centres.empty() && options.file.empty()) return std::nullopt;
     try {
         return holidayChoiceOf(options.centres, options.file);
