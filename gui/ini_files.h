@@ -25,7 +25,12 @@ public:
     bool UpdateFile();
 
 private:
-    std::unique_ptr<QSettings> settings_;
+    QSettings& Settings() const;
+
+    std::string fileName_;
+    // Made at the first write, or the first read of a file that exists: a program that finds
+    // no settings file reads its defaults without loading the settings machinery.
+    mutable std::unique_ptr<QSettings> settings_;
 };
 
 // The program's own settings file in the user's configuration folder, as the desktop's rules

@@ -26,6 +26,8 @@ TEST(IniFile, ValuesComeBackAsWrittenWhateverTheyHold) {
         int i = 0;
         for (const std::string& value : values)
             ini.WriteString("Calendar", std::to_string(i++), value);
+        // Before the file exists, the values written read back.
+        EXPECT_EQ(ini.ReadString("Calendar", "0", "default"), values[0]);
         EXPECT_TRUE(ini.UpdateFile());
     }
     const gui::TIniFile ini(name);
