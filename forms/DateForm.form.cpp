@@ -2,6 +2,7 @@
 // panel, results in the bottom panel, the status line below them.
 
 #include "forms/DateForm.h"
+#include "forms/window_icon.h"
 #include "kv_build_info.h"
 
 using gui::TAlign;
@@ -28,7 +29,7 @@ const gui::TFormSpec<TDateCalc>& TDateCalc::Description() {
                 .clientWidth = 300,
                 .clientHeight = 346,
                 .font = kWindowFont,
-                .icon = ":/kvdatecalc-16.png",
+                .icon = {.size = kWindowIconSize, .argb = kWindowIconPixels},
             },
         .onCreate = &TDateCalc::FormCreate,
         .onDestroy = &TDateCalc::FormDestroy,

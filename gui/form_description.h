@@ -6,9 +6,11 @@
 // and the member's type decides the control's class.
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +58,14 @@ struct TControlDesign {
     std::string_view picture = {};  // resource path of an image
 };
 
+// A window icon's pixels, row by row from the top, each 0xAARRGGBB with the colour not
+// premultiplied. Held in the description as a form file holds its icon, so that showing the
+// window needs no image decoder.
+struct TIconPixels {
+    int size = 0;  // width and height
+    std::span<const std::uint32_t> argb = {};
+};
+
 struct TFormDesign {
     std::string_view caption;
     TBorderStyle borderStyle;
@@ -65,7 +75,7 @@ struct TFormDesign {
     int clientWidth;
     int clientHeight;
     TFontSpec font;
-    std::string_view icon = {};  // resource path of the window icon
+    TIconPixels icon = {};  // none when empty
 };
 
 // The events a control can raise, each bound to its form's handler or empty.

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -116,8 +117,12 @@ void TForm::CreateWindow(const TFormDesign& design) {
     window->setFont(fontFor(design.font));
     window->setFixedSize(design.clientWidth, design.clientHeight);
     window->move(design.left, design.top);
-    if (!design.icon.empty())
-        window->setWindowIcon(QIcon(QPixmap::fromImage(loadPicture(design.icon))));
+    const TIconPixels& icon = design.icon;
+    if (icon.size > 0 && icon.argb.size() == static_cast<std::size_t>(icon.size) * icon.size) {
+        const QImage pixels(reinterpret_cast<const uchar*>(icon.argb.data()), icon.size, icon.size,
+                            QImage::Format_ARGB32);
+        window->setWindowIcon(QIcon(QPixmap::fromImage(pixels)));
+    }
     position_ = design.position;
 }
 

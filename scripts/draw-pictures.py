@@ -2,7 +2,8 @@
 """Draws the program's pictures into resources/: the About box bitmap (213 x 212, 8 bits per
 pixel with a 256-colour palette, uncompressed BMP), the 16 x 16 window icon in 16 colours and
 the same icon at 48, 64, 128 and 256 pixels for the desktop. Standard library only; the output
-is the same on every run.
+is the same on every run. After a change to the 16 x 16 icon, scripts/embed-icon.sh copies its
+pixels into the window's form.
 
 Usage: scripts/draw-pictures.py [output directory, default resources/]
 """

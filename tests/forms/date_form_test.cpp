@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QCalendarWidget>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -550,6 +551,16 @@ TEST_F(DateFormTest, FixedSizeWindowWithDockedPanelsAndNamedControls) {
     EXPECT_EQ(picker()->accessibleName(), "Start Date:");
     EXPECT_EQ(DateCalc->numYearsEdit->Handle()->accessibleName(), "Num Years:");
     EXPECT_TRUE(static_cast<QLineEdit*>(DateCalc->endEdit->Handle())->isReadOnly());
+}
+
+// The icon compiled into the window is the one the desktop shows for the installed program.
+TEST_F(DateFormTest, WindowIconHasThePixelsOfTheInstalledIcon) {
+    startOn(2023, 10, 2);
+    const QImage installed(QStringLiteral(KV_SOURCE_DIR "/resources/kvdatecalc-16.png"));
+    ASSERT_EQ(installed.size(), QSize(16, 16));
+    const QImage shown = DateCalc->Handle()->windowIcon().pixmap(16, 16).toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 }  // namespace
