@@ -20,9 +20,10 @@ set(CPACK_DEBIAN_APP_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_APP_DESCRIPTION "desktop date calculator for money-market and bond dates
 Pick a start date, a business-day convention, a day-count basis and a tenor; the window
 shows at once the end date, the number of days and the year fraction between the two dates.")
-# What the program loads at run time without linking to it: the X11 platform plugin, the font
-# that stands in for Arial, and xdg-open for the About box's web and mail links.
-set(CPACK_DEBIAN_APP_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, xdg-utils")
+# What the programs load at run time without linking to it: the X11 platform plugin, the font
+# that stands in for Arial, xdg-open for the About box's web and mail links, and libical
+# (libical.so.3) for the first iCalendar file they read.
+set(CPACK_DEBIAN_APP_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, xdg-utils, libical3")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libkelvarn-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
@@ -31,8 +32,8 @@ Calendar dates, holiday calendars of financial centres, business-day conventions
 day-count bases in standard C++20: the headers, the static libraries and a CMake package, used
 with find_package(kelvarn CONFIG REQUIRED) and the targets kelvarn::kelvarn and
 kelvarn::kelvarn_import (holidays from iCalendar files and date lists, through libical).")
-# kelvarn_import is a static library that links libical, so its users need libical's headers,
-# library and CMake package too.
-set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libical-dev")
+# kelvarn_import loads libical (libical.so.3) when a program first reads an iCalendar file, so
+# the programs built with it need the library at run time, though not its headers.
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libical3")
 
 include(CPack)

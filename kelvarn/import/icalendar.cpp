@@ -1,7 +1,5 @@
 #include "kelvarn/import/icalendar.h"
 
-#include <libical/ical.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +9,7 @@
 #include "kelvarn/ascii_text.h"
 #include "kelvarn/import/file_refusal.h"
 #include "kelvarn/import/holiday_file.h"
+#include "kelvarn/import/libical_functions.h"
 #include "kelvarn/import/text_lines.h"
 
 namespace kelvarn::files {
@@ -22,14 +21,18 @@ namespace {
 // ask for.
 constexpr std::size_t kMaxDays = 250000;
 
+// Owners that free through the loaded library.
 struct ParserDeleter {
-    void operator()(icalparser* p) const { icalparser_free(p); }
+    const LibIcal* lib;
+    void operator()(icalparser* p) const { lib->icalparser_free(p); }
 };
 struct ComponentDeleter {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+    const LibIcal* lib;
+    void operator()(icalcomponent* c) const { lib->icalcomponent_free(c); }
 };
 struct IteratorDeleter {
-    void operator()(icalrecur_iterator* i) const { icalrecur_iterator_free(i); }
+    const LibIcal* lib;
+    void operator()(icalrecur_iterator* i) const { lib->icalrecur_iterator_free(i); }
 };
 using Parser = std::unique_ptr<icalparser, ParserDeleter>;
 using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
@@ -42,20 +45,22 @@ std::mutex libicalMutex;
 
 class LibicalSession {
 public:
-    LibicalSession() : lock(libicalMutex), saved(icalerror_get_error_state(kMalformed)) {
-        icalerror_set_errors_are_fatal(0);
-        icalerror_set_error_state(kMalformed, ICAL_ERROR_NONFATAL);
-        icalerror_clear_errno();
+    explicit LibicalSession(const LibIcal& lib)
+        : lib(lib), lock(libicalMutex), saved(lib.icalerror_get_error_state(kMalformed)) {
+        lib.icalerror_set_errors_are_fatal(0);
+        lib.icalerror_set_error_state(kMalformed, ICAL_ERROR_NONFATAL);
+        lib.icalerror_clear_errno();
     }
     ~LibicalSession() {
-        icalerror_set_error_state(kMalformed, saved);
-        icalerror_clear_errno();
+        lib.icalerror_set_error_state(kMalformed, saved);
+        lib.icalerror_clear_errno();
     }
     LibicalSession(const LibicalSession&) = delete;
     LibicalSession& operator=(const LibicalSession&) = delete;
 
 private:
     static constexpr icalerrorenum kMalformed = ICAL_MALFORMEDDATA_ERROR;
+    const LibIcal& lib;
     std::lock_guard<std::mutex> lock;
     icalerrorstate saved;
 };
@@ -87,9 +92,9 @@ struct Parsed {
     std::vector<std::size_t> eventLines;
 };
 
-Parsed parse(std::vector<ContentLine>& lines, std::string_view source) {
+Parsed parse(const LibIcal& lib, std::vector<ContentLine>& lines, std::string_view source) {
     Parsed parsed;
-    const Parser parser(icalparser_new());
+    const Parser parser(lib.icalparser_new(), {&lib});
     if (!parser) refuse(source, 0, "out of memory");
     std::size_t depth = 0;
     for (ContentLine& line : lines) {
@@ -102,13 +107,13 @@ Parsed parse(std::vector<ContentLine>& lines, std::string_view source) {
             if (depth == 0) refuse(source, line.number, "END without a BEGIN before it");
             --depth;
         }
-        icalcomponent* root = icalparser_add_line(parser.get(), line.text.data());
-        if (root != nullptr) parsed.roots.emplace_back(root);
-        if (icalparser_get_state(parser.get()) == ICALPARSER_ERROR)
+        icalcomponent* root = lib.icalparser_add_line(parser.get(), line.text.data());
+        if (root != nullptr) parsed.roots.emplace_back(root, ComponentDeleter{&lib});
+        if (lib.icalparser_get_state(parser.get()) == ICALPARSER_ERROR)
             refuse(source, line.number, "not valid iCalendar");
     }
     // What is left unfinished stays the parser's own, and goes with it.
-    if (icalparser_clean(parser.get()) != nullptr)
+    if (lib.icalparser_clean(parser.get()) != nullptr)
         refuse(source, lines.empty() ? 0 : lines.back().number,
                "the text ends inside a component (an END line is missing)");
     return parsed;
@@ -116,11 +121,11 @@ Parsed parse(std::vector<ContentLine>& lines, std::string_view source) {
 
 // The events in the order of their BEGIN lines: depth first, each component before the ones
 // inside it.
-void collectEvents(icalcomponent* c, std::vector<icalcomponent*>& events) {
-    if (icalcomponent_isa(c) == ICAL_VEVENT_COMPONENT) events.push_back(c);
-    for (icalcomponent* inner = icalcomponent_get_first_component(c, ICAL_ANY_COMPONENT);
-         inner != nullptr; inner = icalcomponent_get_next_component(c, ICAL_ANY_COMPONENT))
-        collectEvents(inner, events);
+void collectEvents(const LibIcal& lib, icalcomponent* c, std::vector<icalcomponent*>& events) {
+    if (lib.icalcomponent_isa(c) == ICAL_VEVENT_COMPONENT) events.push_back(c);
+    for (icalcomponent* inner = lib.icalcomponent_get_first_component(c, ICAL_ANY_COMPONENT);
+         inner != nullptr; inner = lib.icalcomponent_get_next_component(c, ICAL_ANY_COMPONENT))
+        collectEvents(lib, inner, events);
 }
 
 bool isEmpty(const short* byList) {
@@ -130,7 +135,7 @@ bool isEmpty(const short* byList) {
 // Holidays repeat yearly by month, day of the month or weekday. Only those rules are expanded,
 // and only when they can occur at all: libical searches for up to a tenth of a second through
 // the centuries before it gives up on a rule that never occurs.
-const char* unreadableRule(const icalrecurrencetype& rule) {
+const char* unreadableRule(const LibIcal& lib, const icalrecurrencetype& rule) {
     if (rule.freq != ICAL_YEARLY_RECURRENCE) return "only yearly RRULEs (FREQ=YEARLY) are read";
     if (!isEmpty(rule.by_second) || !isEmpty(rule.by_minute) || !isEmpty(rule.by_hour) ||
         !isEmpty(rule.by_year_day) || !isEmpty(rule.by_week_no) || !isEmpty(rule.by_set_pos) ||
@@ -140,8 +145,8 @@ const char* unreadableRule(const icalrecurrencetype& rule) {
     int longestMonth = isEmpty(rule.by_month) ? 31 : 0;
     for (const short* m = rule.by_month; m < rule.by_month + ICAL_BY_MONTH_SIZE && !isEmpty(m);
          ++m) {
-        const int month = icalrecurrencetype_month_month(*m);
-        if (icalrecurrencetype_month_is_leap(*m) || month < 1 || month > 12)
+        const int month = lib.icalrecurrencetype_month_month(*m);
+        if (lib.icalrecurrencetype_month_is_leap(*m) || month < 1 || month > 12)
             return "the RRULE names a month that does not exist";
         longestMonth = std::max(longestMonth, kLongest[month - 1]);
     }
@@ -150,7 +155,7 @@ const char* unreadableRule(const icalrecurrencetype& rule) {
         if (*d == 0 || std::abs(*d) > longestMonth)
             return "the RRULE names a day of the month that never occurs";
     for (const short* d = rule.by_day; d < rule.by_day + ICAL_BY_DAY_SIZE && !isEmpty(d); ++d) {
-        const int position = icalrecurrencetype_day_position(*d);
+        const int position = lib.icalrecurrencetype_day_position(*d);
         if (position == 0) continue;
         if (!isEmpty(rule.by_month_day))
             return "an RRULE with BYMONTHDAY is read only with plain weekdays in BYDAY";
@@ -166,21 +171,22 @@ std::int32_t dayOf(const icaltimetype& t, std::string_view source, std::size_t l
 
 class EventReader {
 public:
-    EventReader(std::string_view source, std::vector<std::int32_t>& days)
-        : source(source), days(days) {}
+    EventReader(const LibIcal& lib, std::string_view source, std::vector<std::int32_t>& days)
+        : lib(lib), source(source), days(days) {}
 
     void read(icalcomponent* event, std::size_t line) {
         this->line = line;
-        if (icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY) != nullptr)
+        if (lib.icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY) != nullptr)
             refuse(source, line, "the event is not valid iCalendar");
-        if (icalproperty* status = icalcomponent_get_first_property(event, ICAL_STATUS_PROPERTY);
-            status != nullptr && icalproperty_get_status(status) == ICAL_STATUS_CANCELLED)
+        if (icalproperty* status =
+                lib.icalcomponent_get_first_property(event, ICAL_STATUS_PROPERTY);
+            status != nullptr && lib.icalproperty_get_status(status) == ICAL_STATUS_CANCELLED)
             return;
-        if (icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY) != nullptr)
+        if (lib.icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY) != nullptr)
             refuse(source, line, "RDATE is not read; list the days as events of their own");
-        icalproperty* start = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+        icalproperty* start = lib.icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
         if (start == nullptr) refuse(source, line, "the event has no DTSTART");
-        const icaltimetype first = icalproperty_get_dtstart(start);
+        const icaltimetype first = lib.icalproperty_get_dtstart(start);
         if (!first.is_date) refuse(source, line, "not an all-day event: DTSTART has a time of day");
         const std::int32_t firstDay = dayOf(first, source, line);
         const std::int32_t length = lengthInDays(event, firstDay);
@@ -194,16 +200,16 @@ public:
 private:
     // DTEND is the day after the last one; without it, DURATION in whole days, or one day.
     std::int32_t lengthInDays(icalcomponent* event, std::int32_t firstDay) const {
-        if (icalproperty* end = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
-            const icaltimetype last = icalproperty_get_dtend(end);
+        if (icalproperty* end = lib.icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
+            const icaltimetype last = lib.icalproperty_get_dtend(end);
             if (!last.is_date)
                 refuse(source, line, "not an all-day event: DTEND has a time of day");
             const std::int32_t endDay = dayOf(last, source, line);
             if (endDay <= firstDay) refuse(source, line, "DTEND is not after DTSTART");
             return endDay - firstDay;
         }
-        if (icalproperty* p = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
-            const icaldurationtype d = icalproperty_get_duration(p);
+        if (icalproperty* p = lib.icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
+            const icaldurationtype d = lib.icalproperty_get_duration(p);
             const long long days = 7LL * d.weeks + d.days;
             if (d.is_neg || d.hours != 0 || d.minutes != 0 || d.seconds != 0 || days < 1 ||
                 days > static_cast<long long>(kMaxDays))
@@ -215,26 +221,26 @@ private:
 
     std::vector<std::int32_t> excludedDays(icalcomponent* event) const {
         std::vector<std::int32_t> excluded;
-        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY);
-             p != nullptr; p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
-            excluded.push_back(dayOf(icalproperty_get_exdate(p), source, line));
+        for (icalproperty* p = lib.icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY);
+             p != nullptr; p = lib.icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
+            excluded.push_back(dayOf(lib.icalproperty_get_exdate(p), source, line));
         return excluded;
     }
 
     std::vector<std::int32_t> occurrences(icalcomponent* event, const icaltimetype& first,
                                           std::int32_t firstDay) {
-        icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+        icalproperty* rrule = lib.icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
         if (rrule == nullptr) return {firstDay};
-        if (icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY) != nullptr)
+        if (lib.icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY) != nullptr)
             refuse(source, line, "the event has more than one RRULE");
-        const icalrecurrencetype rule = icalproperty_get_rrule(rrule);
-        if (const char* reason = unreadableRule(rule)) refuse(source, line, reason);
-        const Iterator iterator(icalrecur_iterator_new(rule, first));
+        const icalrecurrencetype rule = lib.icalproperty_get_rrule(rrule);
+        if (const char* reason = unreadableRule(lib, rule)) refuse(source, line, reason);
+        const Iterator iterator(lib.icalrecur_iterator_new(rule, first), {&lib});
         if (!iterator) refuse(source, line, "the RRULE cannot be expanded");
         std::vector<std::int32_t> starts;
-        for (icaltimetype t = icalrecur_iterator_next(iterator.get());
-             !icaltime_is_null_time(t) && t.year <= kLastFileYear;
-             t = icalrecur_iterator_next(iterator.get())) {
+        for (icaltimetype t = lib.icalrecur_iterator_next(iterator.get());
+             !lib.icaltime_is_null_time(t) && t.year <= kLastFileYear;
+             t = lib.icalrecur_iterator_next(iterator.get())) {
             if (starts.size() + days.size() >= kMaxDays) tooMany();
             starts.push_back(dayOf(t, source, line));
         }
@@ -250,6 +256,7 @@ private:
         refuse(source, line, "the file gives more than " + std::to_string(kMaxDays) + " days");
     }
 
+    const LibIcal& lib;
     std::string_view source;
     std::vector<std::int32_t>& days;
     std::size_t line = 0;
@@ -259,19 +266,20 @@ private:
 
 std::vector<std::int32_t> readICalendar(std::string_view text, std::string_view source) {
     std::vector<ContentLine> lines = unfolded(text, source);
-    const LibicalSession session;
-    const Parsed parsed = parse(lines, source);
+    const LibIcal& lib = libIcal(source);
+    const LibicalSession session(lib);
+    const Parsed parsed = parse(lib, lines, source);
     std::vector<icalcomponent*> events;
     for (const Component& root : parsed.roots) {
-        if (icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT)
+        if (lib.icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT)
             refuse(source, 0, "holds a component that is not a VCALENDAR");
-        collectEvents(root.get(), events);
+        collectEvents(lib, root.get(), events);
     }
     // Every event began with a BEGIN:VEVENT line of its own.
     if (events.size() != parsed.eventLines.size())
         refuse(source, 0, "the events could not be matched to their lines");
     std::vector<std::int32_t> days;
-    EventReader reader(source, days);
+    EventReader reader(lib, source, days);
     for (std::size_t i = 0; i < events.size(); ++i) reader.read(events[i], parsed.eventLines[i]);
     return days;
 }

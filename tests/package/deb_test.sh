@@ -38,13 +38,13 @@ summary=${summary%%$'\n'*}
     fail "wrong summary: $summary"
 depends=$(field "$app" Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6 \
-    qt6-qpa-plugins fonts-liberation xdg-utils; do
+    qt6-qpa-plugins fonts-liberation xdg-utils libical3; do
     [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
         fail "Depends lacks $package: $depends"
 done
-# The date library needs nothing; its file reader links libical.
-[[ $(field "$dev" Depends) == libical-dev ]] ||
-    fail "the library package should need libical-dev only: $(field "$dev" Depends)"
+# The date library needs nothing; its file reader loads libical when it reads an iCalendar file.
+[[ $(field "$dev" Depends) == libical3 ]] ||
+    fail "the library package should need libical3 only: $(field "$dev" Depends)"
 
 # The paths a package holds, one a line (captured first: grep -q may stop reading early).
 paths() { dpkg-deb -c "$1" | awk '{ print $6 }'; }
