@@ -7,7 +7,6 @@
 #include "app/application_setup.h"
 #include "app/command_line.h"
 #include "forms/DateForm.h"
-#include "forms/KVAbout.h"
 #include "gui/application.h"
 #include "rtl/exceptions.h"
 
@@ -26,8 +25,7 @@ int main(int argc, char* argv[]) {
         } catch (const CommandLineError& e) {
             application.ShowException(e.message);
         }
-        application.CreateForm(DateCalc);
-        application.CreateForm(AboutBox);
+        application.CreateForm(DateCalc);  // the About box is made when first asked for
         // A file that can't be read shows its error box; the remembered holidays stay.
         if (holidays) application.Dispatch([&] { DateCalc->useHolidays(*holidays); });
         application.Run();

@@ -10,7 +10,6 @@
 
 #include "app/application_setup.h"
 #include "forms/DateForm.h"
-#include "forms/KVAbout.h"
 #include "gui/application.h"
 #include "rtl/date_time.h"
 
@@ -19,7 +18,6 @@ namespace {
 void BM_TenorListAction(benchmark::State& state) {
     rtl::SetTodayForTesting(rtl::EncodeDate(2023, 6, 30));
     gui::Application->CreateForm(DateCalc);
-    gui::Application->CreateForm(AboutBox);
     DateCalc->Show();
     auto* tenor = static_cast<QComboBox*>(DateCalc->tenorCB->Handle());
     tenor->setFocus();

@@ -141,6 +141,8 @@ void TDateCalc::tenorCBChange(gui::TObject*) {
 }
 
 void TDateCalc::aboutButtonClick(gui::TObject*) {
+    // The box is made the first time it is asked for: most runs never open it.
+    if (AboutBox == nullptr) gui::Application->CreateForm(AboutBox);
     AboutBox->Show();
 }
 

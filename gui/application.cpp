@@ -61,9 +61,9 @@ std::string TApplication::ExeName() const {
     return QCoreApplication::applicationFilePath().toStdString();
 }
 
-void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
+void TApplication::AdoptForm(std::unique_ptr<TForm> form, std::function<void()> forget) {
     TForm* created = form.get();
-    forms_.push_back(std::move(form));
+    forms_.push_back({std::move(form), std::move(forget)});
     if (mainForm_ == nullptr) mainForm_ = created;
     Dispatch([created] { created->DoCreate(); });
 }
@@ -80,10 +80,11 @@ void TApplication::Terminate() {
 
 void TApplication::DestroyForms() {
     while (!forms_.empty()) {
-        std::unique_ptr<TForm> form = std::move(forms_.back());
+        OwnedForm owned = std::move(forms_.back());
         forms_.pop_back();
-        Dispatch([&form] { form->DoDestroy(); });
-        form.reset();
+        Dispatch([&owned] { owned.form->DoDestroy(); });
+        owned.form.reset();
+        owned.forget();
     }
     mainForm_ = nullptr;
 }

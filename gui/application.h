@@ -33,12 +33,13 @@ public:
     std::string ExeName() const;
 
     // Creates a form into its global; the first one created is the main form. The reference
-    // is set before the form's OnCreate runs.
+    // is set before the form's OnCreate runs, and set back to null when the form is destroyed,
+    // so it must outlive the application.
     template <class Form>
     void CreateForm(Form*& reference) {
         auto form = std::make_unique<Form>();
         reference = form.get();
-        AdoptForm(std::move(form));
+        AdoptForm(std::move(form), [&reference] { reference = nullptr; });
     }
     TForm* MainForm() const { return mainForm_; }
     // Shows the main form and processes events until it is closed.
@@ -68,12 +69,17 @@ public:
     void SetErrorPresenter(TErrorPresenter presenter) { presenter_ = std::move(presenter); }
 
 private:
-    void AdoptForm(std::unique_ptr<TForm> form);
+    struct OwnedForm {
+        std::unique_ptr<TForm> form;
+        std::function<void()> forget;  // clears the global that pointed to it
+    };
+
+    void AdoptForm(std::unique_ptr<TForm> form, std::function<void()> forget);
     std::string MessageOf(std::exception_ptr error) const;
 
     std::unique_ptr<QApplication> qtApp_;
     std::string title_;
-    std::vector<std::unique_ptr<TForm>> forms_;
+    std::vector<OwnedForm> forms_;
     TForm* mainForm_ = nullptr;
     std::vector<std::function<std::optional<std::string>(std::exception_ptr)>> readers_;
     TErrorPresenter presenter_;

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(AboutBoxTest, ShowsTheVersionResourceOfTheRunningProgram) {
-    EXPECT_FALSE(AboutBox->Visible());
+    EXPECT_EQ(AboutBox, nullptr) << "the box is made when first asked for";
     pressAbout();
     ASSERT_TRUE(AboutBox->Visible());
     EXPECT_EQ(AboutBox->Caption(), "About KV Date Calculator");
@@ -48,15 +48,18 @@ TEST_F(AboutBoxTest, ShowsTheVersionResourceOfTheRunningProgram) {
     EXPECT_EQ(AboutBox->Handle()->size(), QSize(522, 237));
 }
 
-// The box is made hidden at start-up; its picture and its version resource are read when it is
-// first shown, so that a program whose box is never opened does not pay for them.
+// The program makes the box when About is first pressed. A box made and not yet shown has read
+// neither its picture nor its version resource: it reads them when first shown.
 TEST_F(AboutBoxTest, ReadsItsPictureAndVersionResourceWhenFirstShown) {
+    gui::Application->CreateForm(AboutBox);
+    const TAboutBox* made = AboutBox;
     QApplication::processEvents();
     const auto* picture = static_cast<QLabel*>(AboutBox->ProgramIcon->Handle());
     EXPECT_TRUE(picture->pixmap().isNull());
     EXPECT_EQ(shownCaptions(),
               (Captions{"Product Name", "Version Number", "Build Number", kv::kCopyright}));
     pressAbout();
+    EXPECT_EQ(AboutBox, made) << "About shows the box that exists";
     EXPECT_EQ(picture->pixmap().size(), QSize(213, 212));
     EXPECT_EQ(shownCaptions(), kExpected);
 }

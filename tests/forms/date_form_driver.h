@@ -40,7 +40,6 @@ protected:
     void startOn(int year, int month, int day) {
         rtl::SetTodayForTesting(rtl::EncodeDate(year, month, day));
         gui::Application->CreateForm(DateCalc);
-        gui::Application->CreateForm(AboutBox);
         DateCalc->Show();
     }
 

@@ -269,7 +269,8 @@ TEST_F(DateFormTest, TextNamingNoItemGivesWayToTheItemInForceWhenTheEditEnds) {
         EXPECT_EQ(comboOf(list)->lineEdit()->text(), c.inForce);
         EXPECT_EQ(list->ItemIndex(), comboOf(list)->findText(c.inForce));
         EXPECT_EQ(results(), (Results{kThreeMonthsEnd, "91", "0.249315"}));
-        EXPECT_EQ(AboutBox->Visible(), c.leave == Qt::Key_Return) << "Enter presses About";
+        EXPECT_EQ(AboutBox != nullptr && AboutBox->Visible(), c.leave == Qt::Key_Return)
+            << "Enter presses About";
         gui::Application->DestroyForms();
     }
 }
@@ -483,6 +484,7 @@ TEST_F(DateFormTest, TabVisitsInputsThenResultsThenTheButton) {
 // the calculator as a frame, the About box as a dialog and its two lines as links.
 TEST_F(DateFormTest, ScreenReadersHearTheLabelsAndTheRoles) {
     startOn(2023, 6, 30);
+    QTest::mouseClick(DateCalc->aboutButton->Handle(), Qt::LeftButton);  // makes the About box
     struct Case {
         QWidget* widget;
         QAccessible::Role role;

@@ -189,6 +189,18 @@ TEST(GuiLayerForm, OnShowRunsAtEveryShowBeforeAHiddenWindowAppears) {
     EXPECT_TRUE(form.Visible());
 }
 
+// A form's global points to it from its creation until DestroyForms, and to nothing after, so
+// that a form made on demand is made again rather than used after it is gone.
+TEST(GuiLayerForm, AFormsGlobalIsClearedWhenTheFormsAreDestroyed) {
+    static TestForm* made = nullptr;
+    gui::Application->CreateForm(made);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(gui::Application->MainForm(), made);
+    gui::Application->DestroyForms();
+    EXPECT_EQ(made, nullptr);
+    EXPECT_EQ(gui::Application->MainForm(), nullptr);
+}
+
 // A hidden form's widgets are styled when it is shown, not from the event loop at once: styling
 // loads their fonts, which a window that stays hidden never needs.
 TEST(GuiLayerForm, AHiddenFormIsStyledWhenShown) {

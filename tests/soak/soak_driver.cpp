@@ -152,8 +152,10 @@ void WindowSoak::settle() {
     if (RecordedErrors != model_->errors())
         differences << "\n  error boxes " << joined(RecordedErrors) << ", expected "
                     << joined(model_->errors());
-    if (AboutBox->Visible() != model_->aboutVisible())
-        differences << "\n  About box " << (AboutBox->Visible() ? "shown" : "hidden");
+    // The box is made the first time About is pressed.
+    const bool aboutShown = AboutBox != nullptr && AboutBox->Visible();
+    if (aboutShown != model_->aboutVisible())
+        differences << "\n  About box " << (aboutShown ? "shown" : "hidden");
     if (!DateCalc->Visible()) differences << "\n  the calculator window is hidden";
     RecordedErrors.clear();
     model_->clearErrors();
