@@ -10,7 +10,8 @@
 #
 # Usage: measure_startup.sh [--check] [--rounds N] BUILD-DIR
 # BUILD-DIR is a Release build with the targets kvdatecalc, kv_minimal_window,
-# kv_controls_window and kv_time_to_map; the calculator's window title comes from the build's generated files.
+# kv_controls_window and kv_time_to_map; the calculator's window title comes from the build's
+# generated files.
 # --check makes a missed target end the script with exit code 1; without it the script only
 # reports. --rounds sets the number of rounds (default 30).
 set -euo pipefail
