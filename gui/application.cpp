@@ -1,9 +1,12 @@
 #include "gui/application.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
 #include <QWidget>
+#include <thread>
 
 #include "gui/detail/accessibility.h"
 #include "gui/forms.h"
@@ -32,7 +35,13 @@ void showErrorBox(const std::string& title, const std::string& text) {
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : presenter_(showErrorBox) {
-    if (QApplication::instance() == nullptr) qtApp_ = std::make_unique<QApplication>(argc, argv);
+    if (QApplication::instance() == nullptr) {
+        // Reading the font configuration takes a few milliseconds that the first font would
+        // wait for; it is read on a second core while the toolkit connects to the display, and
+        // the toolkit finds it ready.
+        const std::jthread fontConfiguration([] { FcInit(); });
+        qtApp_ = std::make_unique<QApplication>(argc, argv);
+    }
     installAccessibility();
     Application = this;
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config clang libclang-rt-14-dev clang-format llvm
     libgtest-dev libgmock-dev libbenchmark-dev libical-dev libcli11-dev
-    qt6-base-dev qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-qpa-plugins libgl-dev libfontconfig-dev
     fonts-liberation fonts-dejavu-core
     xdg-utils xvfb xauth x11-utils xdotool libfaketime imagemagick libx11-dev
     dpkg-dev file desktop-file-utils
