@@ -26,6 +26,13 @@ QFont arial(bool bold) {
     return font;
 }
 
+QWidget* addPanel(QWidget* window, int top, int height) {
+    auto* panel = new QFrame(window);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(0, top, 300, height);
+    return panel;
+}
+
 void addLabel(QWidget* parent, const char* text, int top) {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
     label->setFont(arial(true));
@@ -68,9 +75,7 @@ int main(int argc, char* argv[]) {
     status->addWidget(new QLabel, 1);
     status->setGeometry(0, 327, 300, 19);
 
-    auto* top = new QFrame(&window);
-    top->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    top->setGeometry(0, 0, 300, 177);
+    QWidget* top = addPanel(&window, 0, 177);
     addLabel(top, "Start Date:", 16);
     addLabel(top, "Tenor:", 136);
     addLabel(top, "Date Convention:", 56);
@@ -86,9 +91,7 @@ int main(int argc, char* argv[]) {
     date->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
     date->setGeometry(136, 16, 137, 24);
 
-    auto* bottom = new QFrame(&window);
-    bottom->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    bottom->setGeometry(0, 184, 300, 143);
+    QWidget* bottom = addPanel(&window, 184, 143);
     addLabel(bottom, "End Date:", 11);
     addLabel(bottom, "Num Days:", 43);
     addLabel(bottom, "Num Years:", 75);
