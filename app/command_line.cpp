@@ -14,7 +14,8 @@
 
 namespace {
 
-// Codes above any character, so that an option's code never reads as a short option's letter.
+// --help shares the letter of -h; the other options' codes lie above any character, so that a
+// refused short option's letter never reads as one of them.
 enum OptionCode : int { kHelp = 'h', kCalendar = 256, kHolidays, kVersion };
 
 // The long options, ended by a row of zeros. As with the toolkit's own options, one dash will
