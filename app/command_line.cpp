@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "kelvarn/business_centres.h"
 #include "kelvarn/kv_exception.h"
 #include "kv_build_info.h"
 
@@ -91,6 +92,9 @@ Options parse(int argc, const char* const* argv) {
 }
 
 std::string helpText() {
+    std::string centres;
+    for (const kelvarn::BusinessCentre& centre : kelvarn::businessCentres())
+        centres += (centres.empty() ? "" : ", ") + std::string(centre.code);
     return std::string(kv::kApplicationTitle) +
            ": money-market and bond dates.\n"
            "Usage: kvdatecalc [OPTIONS]\n"
@@ -98,7 +102,9 @@ std::string helpText() {
            "Options:\n"
            "  -h, --help            Print this help message and exit\n"
            "  --version             Print the program's version and exit\n"
-           "  --calendar CENTRES    business centres joined by +: EUTA, GBLO, USNY, JPTO, CHZU\n"
+           "  --calendar CENTRES    business centres joined by +: " +
+           centres +
+           "\n"
            "  --holidays FILE       an iCalendar file or a list of dates\n";
 }
 
@@ -112,12 +118,14 @@ std::optional<std::string> helpOrVersion(int argc, const char* const* argv) {
     return std::nullopt;
 }
 
-std::optional<HolidayChoice> holidaysOfCommandLine(int argc, const char* const* argv) {
+std::optional<kelvarn::HolidayChoice> holidaysOfCommandLine(int argc, const char* const* argv) {
     const Options options = parse(argc, argv);
     if (options.error) throw CommandLineError{*options.error};
     if (options.centres.empty() && options.file.empty()) return std::nullopt;
     try {
-        return holidayChoiceOf(options.centres, options.file);
+        std::vector<std::string> files;
+        if (!options.file.empty()) files.push_back(options.file);
+        return kelvarn::holidayChoiceOf(options.centres, std::move(files));
     } catch (const kelvarn::KVException& e) {
         throw CommandLineError{std::string("--calendar: ") + e.message()};
     }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "forms/HolidayChoice.h"
+#include "kelvarn/import/holiday_choice.h"
 
 // The program's command line: `kvdatecalc [--calendar CENTRES] [--holidays FILE]` chooses the
 // holidays for this run (not remembered); --help and --version answer in the terminal.
@@ -15,7 +15,7 @@ std::optional<std::string> helpOrVersion(int argc, const char* const* argv);
 // The holidays asked for, once the toolkit has taken its own options out of argv; none when
 // the command line names none. Throws CommandLineError for an option it does not know or a bad
 // centre code.
-std::optional<HolidayChoice> holidaysOfCommandLine(int argc, const char* const* argv);
+std::optional<kelvarn::HolidayChoice> holidaysOfCommandLine(int argc, const char* const* argv);
 
 struct CommandLineError {
     std::string message;

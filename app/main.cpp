@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
     try {
         setUpApplication(application);
         // The toolkit has taken its own options out of argv; the rest are the program's.
-        std::optional<HolidayChoice> holidays;
+        std::optional<kelvarn::HolidayChoice> holidays;
         try {
             holidays = holidaysOfCommandLine(argc, argv);
         } catch (const CommandLineError& e) {

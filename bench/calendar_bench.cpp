@@ -22,17 +22,13 @@ using kelvarn::KVDate;
 constexpr int kHolidayCount = 3000;
 constexpr std::size_t kSampleCount = 1024;
 
-bool isWeekend(const KVDate& d) {
-    return d.weekday() == 2 || d.weekday() == 3;
-}
-
 const HolidayCalendar& threeThousandHolidays() {
     static const HolidayCalendar calendar = [] {
         const HolidayCalendar all = kelvarn::businessCentreCalendar("EUTA+GBLO+USNY+JPTO+CHZU");
         HolidayCalendar first;
         KVDate d(1, 1, 1970);
         for (int added = 0; added < kHolidayCount; d.addDays(1)) {
-            if (isWeekend(d) || !all.isHoliday(d)) continue;
+            if (kelvarn::isWeekend(d) || !all.isHoliday(d)) continue;
             first.addHoliday(d.serial);
             ++added;
         }

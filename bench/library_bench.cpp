@@ -185,8 +185,7 @@ HolidayCalendar thousandHolidays() {
     HolidayCalendar calendar;
     KVDate d(3, 1, 2000);
     for (int added = 0; added < 1000; d.addDays(1)) {
-        const std::int32_t weekday = d.weekday();
-        if (weekday == 2 || weekday == 3) continue;  // Saturday, Sunday
+        if (kelvarn::isWeekend(d)) continue;
         calendar.addHoliday(d.serial);
         ++added;
     }

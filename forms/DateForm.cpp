@@ -4,7 +4,6 @@
 #include <array>
 #include <span>
 
-#include "forms/HolidaySettings.h"
 #include "forms/KVAbout.h"
 #include "gui/application.h"
 #include "gui/clipbrd.h"
@@ -21,21 +20,18 @@ namespace {
 
 constexpr const char* kStartDateMoved = "Start date modified to next valid business date";
 
-// The lists' items, in their order, and the library codes they stand for. The window offers
-// the three everyday conventions (IMM dates are for futures, not deposits), the five fixed
-// bases, and the sixteen tenors "1D" to "30Y", whose codes are their item indexes.
-// The conventions' codes: Modified Following 0, Preceding 2, Following 1.
-constexpr std::array<std::uint8_t, 3> kConventionCodes = {0, 2, 1};
-constexpr std::array<std::uint8_t, 5> kDayCountCodes = {1, 2, 3, 4, 5};
-constexpr std::array<std::uint8_t, 16> kTenorCodes = {0, 1, 2,  3,  4,  5,  6,  7,
-                                                      8, 9, 10, 11, 12, 13, 14, 15};
-
-// A list that reports no selected item (the user typed text of their own) leaves the code as
+// A list that reports no selected item (the user typed text of their own) leaves the value as
 // it was.
-void takeSelectedCode(const gui::TComboBox& list, std::span<const std::uint8_t> codes,
-                      std::uint8_t& code) {
+template <class Value>
+void takeSelected(const gui::TComboBox& list, Value& value) {
     const int index = list.ItemIndex();
-    if (index >= 0 && static_cast<std::size_t>(index) < codes.size()) code = codes[index];
+    if (index >= 0) value = static_cast<Value>(list.ItemValue(index));
+}
+
+// The text the window's lists show for a value.
+template <class Value>
+std::string itemText(Value value) {
+    return std::string(kelvarn::findTermName(value)->text);
 }
 
 // The program's settings file, where the choice of holidays is remembered.
@@ -43,11 +39,16 @@ gui::TIniFile settingsFile() {
     return gui::TIniFile(gui::UserSettingsFileName("kvdatecalc"));
 }
 
-// The text of the item a code stands for, whatever the list's field shows.
-std::string itemOf(const gui::TComboBox& list, std::span<const std::uint8_t> codes,
-                   std::uint8_t code) {
-    const auto found = std::find(codes.begin(), codes.end(), code);
-    return list.ItemText(static_cast<int>(found - codes.begin()));
+kelvarn::HolidayChoice readHolidayChoice(const gui::TIniFile& settings) {
+    return kelvarn::holidayChoiceFromSettings([&](const std::string& key) {
+        return settings.ReadString(kelvarn::kHolidaySettingsSection, key, "");
+    });
+}
+
+void writeHolidayChoice(gui::TIniFile& settings, const kelvarn::HolidayChoice& choice) {
+    for (const auto& [key, value] : kelvarn::holidaySettingsOf(choice))
+        settings.WriteString(kelvarn::kHolidaySettingsSection, key, value);
+    settings.UpdateFile();
 }
 
 std::string isoDate(const kelvarn::KVDate& date) {
@@ -78,32 +79,32 @@ void TDateCalc::FormCreate(gui::TObject*) {
     conventionCB->SetItemIndex(0);
     tenorCB->SetItemIndex(0);
     dayCountCB->SetItemIndex(0);
-    conventionCode = 0;
-    dayCountCode = 1;
-    tenorCode = 0;
+    takeSelected(*conventionCB, convention_);
+    takeSelected(*dayCountCB, basis_);
+    takeSelected(*tenorCB, tenor_);
 
     int year = 0, month = 0, day = 0;
     rtl::DecodeDate(rtl::Date(), year, month, day);
-    startDate = std::make_unique<kelvarn::KVDate>(day, month, year);
+    startDate_ = std::make_unique<kelvarn::KVDate>(day, month, year);
     // Deals start on business days: a weekend start moves on to the Monday.
-    startDate->skipWeekendForward();
+    startDate_->skipWeekendForward();
     setPickerToStartDate();
     // The holidays chosen in an earlier run; a file that can no longer be read leaves none.
     try {
-        holidayChoice = readHolidayChoice(settingsFile());
-        holidays = holidayChoice.calendar();
+        holidayChoice_ = readHolidayChoice(settingsFile());
+        holidays_ = holidayChoice_.calendar();
     } catch (const kelvarn::KVException& e) {
-        holidayChoice = {};
+        holidayChoice_ = {};
         gui::Application->ShowException(e.message());
     }
     showHolidayChoice();
-    const bool moved = startDate->day != day;
+    const bool moved = startDate_->day != day;
     if (moved) showStatus(kStartDateMoved);
     recalculate(!moved);
 }
 
 void TDateCalc::FormDestroy(gui::TObject*) {
-    startDate.reset();
+    startDate_.reset();
 }
 
 void TDateCalc::startDatePickerChange(gui::TObject*) {
@@ -111,9 +112,9 @@ void TDateCalc::startDatePickerChange(gui::TObject*) {
         int year = 0, month = 0, day = 0;
         rtl::DecodeDate(startDatePicker->Date(), year, month, day);
         // A date the library refuses leaves the previous start date in force.
-        startDate = std::make_unique<kelvarn::KVDate>(day, month, year);
-        startDate->skipWeekendForward();
-        if (startDate->day != day) {
+        startDate_ = std::make_unique<kelvarn::KVDate>(day, month, year);
+        startDate_->skipWeekendForward();
+        if (startDate_->day != day) {
             setPickerToStartDate();
             showStatus(kStartDateMoved);
             recalculate(false);
@@ -126,17 +127,17 @@ void TDateCalc::startDatePickerChange(gui::TObject*) {
 }
 
 void TDateCalc::conventionCBChange(gui::TObject*) {
-    takeSelectedCode(*conventionCB, kConventionCodes, conventionCode);
+    takeSelected(*conventionCB, convention_);
     recalculate(true);
 }
 
 void TDateCalc::dayCountCBChange(gui::TObject*) {
-    takeSelectedCode(*dayCountCB, kDayCountCodes, dayCountCode);
+    takeSelected(*dayCountCB, basis_);
     recalculate(true);
 }
 
 void TDateCalc::tenorCBChange(gui::TObject*) {
-    takeSelectedCode(*tenorCB, kTenorCodes, tenorCode);
+    takeSelected(*tenorCB, tenor_);
     recalculate(true);
 }
 
@@ -147,7 +148,7 @@ void TDateCalc::aboutButtonClick(gui::TObject*) {
 }
 
 void TDateCalc::centreItemClick(gui::TObject* sender) {
-    HolidayChoice choice = holidayChoice;
+    kelvarn::HolidayChoice choice = holidayChoice_;
     const auto index =
         std::find(centreItems.begin(), centreItems.end(), sender) - centreItems.begin();
     const std::string code(kelvarn::businessCentres()[static_cast<std::size_t>(index)].code);
@@ -155,8 +156,8 @@ void TDateCalc::centreItemClick(gui::TObject* sender) {
     if (found != choice.centres.end()) {
         choice.centres.erase(found);
     } else {
-        choice = holidayChoiceOf(choice.centreList() + (choice.centres.empty() ? "" : "+") + code,
-                                 choice.file);
+        choice = kelvarn::holidayChoiceOf(
+            choice.centreList() + (choice.centres.empty() ? "" : "+") + code, choice.files);
     }
     chooseHolidays(choice);
 }
@@ -171,8 +172,8 @@ void TDateCalc::holidaysFileItemClick(gui::TObject*) {
         showHolidayChoice();
         return;
     }
-    HolidayChoice choice = holidayChoice;
-    choice.file = dialog.FileName;
+    kelvarn::HolidayChoice choice = holidayChoice_;
+    choice.files = {dialog.FileName};
     chooseHolidays(choice);
 }
 
@@ -183,12 +184,12 @@ void TDateCalc::noHolidaysItemClick(gui::TObject*) {
 // One line for a spreadsheet: start, convention, basis, tenor, calendar, end, days, years.
 void TDateCalc::copyResultsItemClick(gui::TObject*) {
     const std::string fields[] = {
-        isoDate(*startDate),
-        itemOf(*conventionCB, kConventionCodes, conventionCode),
-        itemOf(*dayCountCB, kDayCountCodes, dayCountCode),
-        itemOf(*tenorCB, kTenorCodes, tenorCode),
-        holidayChoice.empty() ? "none" : holidayChoice.name(),
-        isoDate(shownEnd),
+        isoDate(*startDate_),
+        itemText(convention_),
+        itemText(basis_),
+        itemText(tenor_),
+        holidayChoice_.empty() ? "none" : holidayChoice_.name(),
+        isoDate(shownEnd_),
         numDaysEdit->Text(),
         numYearsEdit->Text(),
     };
@@ -197,37 +198,37 @@ void TDateCalc::copyResultsItemClick(gui::TObject*) {
     gui::Clipboard().SetAsText(line);
 }
 
-void TDateCalc::useHolidays(const HolidayChoice& choice) {
+void TDateCalc::useHolidays(const kelvarn::HolidayChoice& choice) {
     try {
-        holidays = choice.calendar();
+        holidays_ = choice.calendar();
     } catch (...) {
         showHolidayChoice();  // the ticks the user flipped go back to the choice in force
         throw;
     }
-    holidayChoice = choice;
+    holidayChoice_ = choice;
     showHolidayChoice();
     recalculate(true);
 }
 
 // A choice from the menu is remembered for the next run.
-void TDateCalc::chooseHolidays(const HolidayChoice& choice) {
+void TDateCalc::chooseHolidays(const kelvarn::HolidayChoice& choice) {
     useHolidays(choice);
     gui::TIniFile settings = settingsFile();
-    writeHolidayChoice(settings, holidayChoice);
+    writeHolidayChoice(settings, holidayChoice_);
 }
 
 // The caption names the calendar in force, and the menu ticks its parts.
 void TDateCalc::showHolidayChoice() {
     const std::string title = kv::kApplicationTitle;
-    SetCaption(holidayChoice.empty() ? title : title + " \u2014 " + holidayChoice.name());
+    SetCaption(holidayChoice_.empty() ? title : title + " \u2014 " + holidayChoice_.name());
     const auto centres = kelvarn::businessCentres();
     for (std::size_t i = 0; i < centreItems.size(); ++i) {
-        centreItems[i]->SetChecked(std::find(holidayChoice.centres.begin(),
-                                             holidayChoice.centres.end(),
-                                             centres[i].code) != holidayChoice.centres.end());
+        centreItems[i]->SetChecked(std::find(holidayChoice_.centres.begin(),
+                                             holidayChoice_.centres.end(),
+                                             centres[i].code) != holidayChoice_.centres.end());
     }
-    holidaysFileItem->SetChecked(!holidayChoice.file.empty());
-    noHolidaysItem->SetChecked(holidayChoice.empty());
+    holidaysFileItem->SetChecked(!holidayChoice_.files.empty());
+    noHolidaysItem->SetChecked(holidayChoice_.empty());
 }
 
 void TDateCalc::showStatus(const std::string& text) {
@@ -237,21 +238,18 @@ void TDateCalc::showStatus(const std::string& text) {
 // All library work is done before the first box is written, so a failure (an end date past
 // the year 9999 cannot be shown) leaves all three boxes as they were.
 void TDateCalc::recalculate(bool clearStatus) {
-    kelvarn::KVDate endDate = *startDate;
-    const auto convention = kelvarn::makeDateConvention(conventionCode);
-    kelvarn::addTenor(endDate, *convention, static_cast<kelvarn::Tenor>(tenorCode), holidays);
-    const auto dayCount = kelvarn::makeDayCount(dayCountCode, 0);
-    const double days = static_cast<double>(dayCount->days(*startDate, endDate));
-    const double years = static_cast<double>(dayCount->yearFraction(*startDate, endDate));
+    const kelvarn::DealResult result = kelvarn::calculateDeal(
+        {.start = *startDate_, .tenor = tenor_, .convention = convention_, .basis = basis_},
+        holidays_);
 
-    const rtl::TDateTime end = rtl::EncodeDate(endDate.year, endDate.month, endDate.day);
+    const rtl::TDateTime end = rtl::EncodeDate(result.end.year, result.end.month, result.end.day);
     endEdit->SetText(rtl::FormatDateTime("dd mmmm yyyy", end));
-    numDaysEdit->SetText(rtl::FloatToStrF(days, rtl::ffGeneral, 15, 0));
-    numYearsEdit->SetText(rtl::FloatToStrF(years, rtl::ffNumber, 11, 6));
-    shownEnd = endDate;
+    numDaysEdit->SetText(rtl::FloatToStrF(static_cast<double>(result.days), rtl::ffGeneral, 15, 0));
+    numYearsEdit->SetText(rtl::FloatToStrF(result.years, rtl::ffNumber, 11, 6));
+    shownEnd_ = result.end;
     if (clearStatus) showStatus("");
 }
 
 void TDateCalc::setPickerToStartDate() {
-    startDatePicker->SetDate(rtl::EncodeDate(startDate->year, startDate->month, startDate->day));
+    startDatePicker->SetDate(rtl::EncodeDate(startDate_->year, startDate_->month, startDate_->day));
 }

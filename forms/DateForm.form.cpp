@@ -15,6 +15,15 @@ namespace {
 constexpr TFontSpec kWindowFont{.name = "Arial", .height = -13};
 constexpr TFontSpec kLabelFont{.name = "Arial", .height = -13, .bold = true};
 
+// A list's items: the values of the library's list that the window offers, in its order.
+template <class Value>
+std::vector<gui::TListItem> windowItems() {
+    std::vector<gui::TListItem> items;
+    for (const kelvarn::TermName<Value>& name : kelvarn::termNames<Value>())
+        if (name.inWindow) items.emplace_back(name.text, static_cast<int>(name.value));
+    return items;
+}
+
 }  // namespace
 
 const gui::TFormSpec<TDateCalc>& TDateCalc::Description() {
@@ -90,8 +99,7 @@ const gui::TFormSpec<TDateCalc>& TDateCalc::Description() {
                             .top = 136,
                             .width = 137,
                             .height = 24,
-                            .items = {"1D", "1W", "1M", "3M", "6M", "9M", "1Y", "2Y", "3Y", "4Y",
-                                      "5Y", "7Y", "10Y", "15Y", "20Y", "30Y"},
+                            .items = windowItems<kelvarn::Tenor>(),
                             .tabOrder = 3,
                             .dropDownCount = 16},
                  .onChange = &TDateCalc::tenorCBChange},
@@ -101,7 +109,7 @@ const gui::TFormSpec<TDateCalc>& TDateCalc::Description() {
                             .top = 56,
                             .width = 137,
                             .height = 24,
-                            .items = {"Modified Following", "Preceding", "Following"},
+                            .items = windowItems<kelvarn::Convention>(),
                             .tabOrder = 1,
                             .dropDownCount = 3},
                  .onChange = &TDateCalc::conventionCBChange},
@@ -111,7 +119,7 @@ const gui::TFormSpec<TDateCalc>& TDateCalc::Description() {
                             .top = 96,
                             .width = 137,
                             .height = 24,
-                            .items = {"Actual/365", "Actual/360", "30/360", "30E/360", "30E+/360"},
+                            .items = windowItems<kelvarn::Basis>(),
                             .tabOrder = 2,
                             .dropDownCount = 5},
                  .onChange = &TDateCalc::dayCountCBChange},
@@ -121,13 +129,12 @@ const gui::TFormSpec<TDateCalc>& TDateCalc::Description() {
                  .onChange = &TDateCalc::startDatePickerChange,
                  .onCloseUp = &TDateCalc::startDatePickerChange},
                 {.field = &TDateCalc::bottomPanel,
-                 .design =
-                     {.left = 0,
-                      .top = 184,
-                      .width = 300,
-                      .height = 143,
-                      .tabOrder = 2,
-                      .align = TAlign::alBottom}},
+                 .design = {.left = 0,
+                            .top = 184,
+                            .width = 300,
+                            .height = 143,
+                            .tabOrder = 2,
+                            .align = TAlign::alBottom}},
                 {.field = &TDateCalc::Label5,
                  .parent = &TDateCalc::bottomPanel,
                  .design = {.left = 16,

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "forms/HolidayChoice.h"
 #include "gui/com_ctrls.h"
 #include "gui/ext_ctrls.h"
 #include "gui/form_description.h"
 #include "gui/forms.h"
 #include "gui/menus.h"
 #include "gui/std_ctrls.h"
+#include "kelvarn/import/holiday_choice.h"
 #include "kelvarn/kelvarn.h"
 
 // The calculator window: a start date, a business-day convention, a day-count basis and a
@@ -50,7 +50,7 @@ public:
     // Counts the holidays of the choice from now on, without remembering it (the command line's
     // choice for one run). Throws kelvarn::KVException, and changes nothing, when its calendar
     // can't be built.
-    void useHolidays(const HolidayChoice& choice);
+    void useHolidays(const kelvarn::HolidayChoice& choice);
 
     static const gui::TFormSpec<TDateCalc>& Description();
 
@@ -70,16 +70,16 @@ private:
     void showStatus(const std::string& text);
     void recalculate(bool clearStatus);
     void setPickerToStartDate();
-    void chooseHolidays(const HolidayChoice& choice);
+    void chooseHolidays(const kelvarn::HolidayChoice& choice);
     void showHolidayChoice();
 
-    std::uint8_t conventionCode = 0;
-    std::uint8_t tenorCode = 0;
-    std::unique_ptr<kelvarn::KVDate> startDate;
-    std::uint8_t dayCountCode = 0;
-    kelvarn::HolidayCalendar holidays;
-    HolidayChoice holidayChoice;
-    kelvarn::KVDate shownEnd{1, 1, 2000};  // the end date in the results
+    kelvarn::Convention convention_ = kelvarn::Convention::ModFollowing;
+    kelvarn::Tenor tenor_ = kelvarn::Tenor::OneDay;
+    std::unique_ptr<kelvarn::KVDate> startDate_;
+    kelvarn::Basis basis_ = kelvarn::Basis::Actual365;
+    kelvarn::HolidayCalendar holidays_;
+    kelvarn::HolidayChoice holidayChoice_;
+    kelvarn::KVDate shownEnd_ = kelvarn::KVDate::fromYearMonthDay(2000, 1, 1);  // in the results
 };
 
 extern TDateCalc* DateCalc;

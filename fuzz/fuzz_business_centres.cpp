@@ -2,17 +2,15 @@
 // two messages, naming the code, or every element is a known code (in any case) and the
 // calendar of 2023 is the union of the single centres' calendars.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz/date_properties.h"
 
 namespace {
-
-constexpr std::array<std::string_view, 5> kCodes = {"EUTA", "GBLO", "USNY", "JPTO", "CHZU"};
 
 std::string upper(std::string_view s) {
     std::string u(s);
@@ -21,18 +19,19 @@ std::string upper(std::string_view s) {
     return u;
 }
 
-// The index of the code in kCodes, or -1.
+// The index of the code among the library's centres, or -1.
 int indexOf(std::string_view code) {
-    for (std::size_t i = 0; i < kCodes.size(); ++i)
-        if (upper(code) == kCodes[i]) return static_cast<int>(i);
+    const auto centres = kelvarn::businessCentres();
+    for (std::size_t i = 0; i < centres.size(); ++i)
+        if (upper(code) == centres[i].code) return static_cast<int>(i);
     return -1;
 }
 
-const std::array<kelvarn::HolidayCalendar, 5>& singleCentres() {
-    static const std::array<kelvarn::HolidayCalendar, 5> calendars = [] {
-        std::array<kelvarn::HolidayCalendar, 5> c;
-        for (std::size_t i = 0; i < kCodes.size(); ++i)
-            c[i] = kelvarn::businessCentreCalendar(kCodes[i], 2023, 2023);
+const std::vector<kelvarn::HolidayCalendar>& singleCentres() {
+    static const std::vector<kelvarn::HolidayCalendar> calendars = [] {
+        std::vector<kelvarn::HolidayCalendar> c;
+        for (const kelvarn::BusinessCentre& centre : kelvarn::businessCentres())
+            c.push_back(kelvarn::businessCentreCalendar(centre.code, 2023, 2023));
         return c;
     }();
     return calendars;
@@ -42,7 +41,7 @@ const std::array<kelvarn::HolidayCalendar, 5>& singleCentres() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view codes(reinterpret_cast<const char*>(data), size);
-    std::array<bool, 5> listed{};
+    std::vector<bool> listed(kelvarn::businessCentres().size());
     bool valid = true;
     for (std::size_t start = 0;;) {
         const std::size_t plus = codes.find('+', start);
@@ -68,10 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     props::require(valid, "a list with an unknown or empty code is taken");
     for (civil::Ymd d{2023, 1, 1}; d.year == 2023; d = civil::nextDay(d)) {
-        kelvarn::KVDate day(1, 1, 2000);
-        day.serial = static_cast<std::int32_t>(civil::serialOf(d));
+        const auto day = kelvarn::KVDate::fromYearMonthDay(d.year, d.month, d.day);
         bool inAny = false;
-        for (std::size_t i = 0; i < kCodes.size(); ++i)
+        for (std::size_t i = 0; i < listed.size(); ++i)
             inAny = inAny || (listed[i] && singleCentres()[i].isHoliday(day));
         props::require(calendar.isHoliday(day) == inAny, "the joint calendar is the union");
     }

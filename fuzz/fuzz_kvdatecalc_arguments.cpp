@@ -16,7 +16,7 @@
 
 namespace {
 
-void checkCentres(const HolidayChoice& choice) {
+void checkCentres(const kelvarn::HolidayChoice& choice) {
     const auto known = kelvarn::businessCentres();
     auto next = known.begin();
     for (const std::string& code : choice.centres) {
@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (answer->empty()) std::abort();
     }
     try {
-        if (const std::optional<HolidayChoice> choice = holidaysOfCommandLine(argc, argv.data())) {
-            if (choice->empty()) std::abort();
+        if (const std::optional<kelvarn::HolidayChoice> choice =
+                holidaysOfCommandLine(argc, argv.data())) {
             checkCentres(*choice);
         }
     } catch (const CommandLineError& e) {

@@ -36,6 +36,15 @@ struct TFontSpec {
     bool italic = false;
 };
 
+// An item of a list: the text it shows and the value it stands for.
+struct TListItem {
+    // Implicit, so that a list of texts alone is a list of items.
+    constexpr TListItem(std::string_view text, int value = 0) : text(text), value(value) {}
+
+    std::string_view text;
+    int value;
+};
+
 // How a control looks and behaves, whatever its class; each class reads what applies to it.
 struct TControlDesign {
     int left = 0;
@@ -43,7 +52,7 @@ struct TControlDesign {
     int width = 0;
     int height = 0;
     std::string_view text = {};  // caption of labels, buttons and panels; text of edits
-    std::vector<std::string_view> items = {};
+    std::vector<TListItem> items = {};
     std::optional<TFontSpec> font = std::nullopt;  // none: the parent's font
     int tabOrder = -1;                             // -1: not a tab stop
     TAlign align = TAlign::alNone;

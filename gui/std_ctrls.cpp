@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -208,7 +209,10 @@ TComboBox::TComboBox(const TControlDesign& design, QWidget* parent)
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setCompleter(nullptr);
     combo_->setMaxVisibleItems(design.dropDownCount);
-    for (std::string_view item : design.items) combo_->addItem(toQString(item));
+    for (const TListItem& item : design.items) {
+        combo_->addItem(toQString(item.text));
+        values_.push_back(item.value);
+    }
     // An item list holds no selection until the program selects one.
     combo_->setCurrentIndex(-1);
     new ListFieldWatch(
@@ -239,6 +243,15 @@ int TComboBox::ItemCount() const {
 
 std::string TComboBox::ItemText(int index) const {
     return combo_->itemText(index).toStdString();
+}
+
+int TComboBox::ItemValue(int index) const {
+    return values_.at(static_cast<std::size_t>(index));
+}
+
+int TComboBox::IndexOfValue(int value) const {
+    const auto found = std::find(values_.begin(), values_.end(), value);
+    return found == values_.end() ? -1 : static_cast<int>(found - values_.begin());
 }
 
 void TComboBox::Pick(int index) {

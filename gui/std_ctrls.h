@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "gui/controls.h"
 
@@ -50,8 +51,11 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
     int ItemCount() const;
-    // The text of the item at index, which must be below ItemCount.
+    // The text and the value of the item at index, which must be below ItemCount.
     std::string ItemText(int index) const;
+    int ItemValue(int index) const;
+    // The index of the first item holding the value, or -1.
+    int IndexOfValue(int value) const;
     void BindEvents(TControlEvents events) override;
     TNotifyEvent OnChange;
 
@@ -61,6 +65,7 @@ private:
     void ShowItemInForce();
 
     QComboBox* combo_;
+    std::vector<int> values_;  // one per item
 };
 
 // A push button. The form's default button is also pressed by Enter anywhere in the form but

@@ -25,6 +25,9 @@ constexpr bool startsWithIgnoringCase(std::string_view text, std::string_view pr
     return equalIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
+// The text with a to z made A to Z; every other byte as it is.
+std::string upperAscii(std::string_view text);
+
 // At most maxLength characters (then "..."), every character outside printable ASCII as '?'.
 std::string printableExcerpt(std::string_view text, std::size_t maxLength);
 

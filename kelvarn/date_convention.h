@@ -55,8 +55,21 @@ public:
     static std::int32_t immDay(std::int32_t month, std::int32_t year);
 };
 
+// The conventions by name, over their one-byte codes. Every byte value is a valid Convention
+// object; the factory refuses those that name no convention.
+enum class Convention : std::uint8_t {
+    ModFollowing = 0,
+    Following = 1,
+    Preceding = 2,
+    Imm = 3,
+};
+
 // 0 ModFollowing, 1 Following, 2 Preceding, 3 Imm; any other code throws
 // "Unknown date convention".
 std::unique_ptr<DateConvention> makeDateConvention(std::uint8_t code);
+
+inline std::unique_ptr<DateConvention> makeDateConvention(Convention convention) {
+    return makeDateConvention(static_cast<std::uint8_t>(convention));
+}
 
 }  // namespace kelvarn

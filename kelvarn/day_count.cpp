@@ -82,7 +82,7 @@ long double ActualActual::days(const KVDate& start, const KVDate& end) const {
 }
 
 long double ActualActual::yearFraction(const KVDate&, const KVDate&) const {
-    switch (frequency) {
+    switch (frequency_) {
         case 0:
             return 1.0L;
         case 1:

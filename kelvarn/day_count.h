@@ -32,12 +32,12 @@ public:
 // frequency: 0 annual (1.0), 1 semi-annual (0.5), anything else quarterly (0.25).
 class ActualActual final : public DayCount {
 public:
-    explicit ActualActual(std::uint8_t frequency) : frequency(frequency) {}
+    explicit ActualActual(std::uint8_t frequency) : frequency_(frequency) {}
     long double days(const KVDate& start, const KVDate& end) const override;
     long double yearFraction(const KVDate& start, const KVDate& end) const override;
 
 private:
-    const std::uint8_t frequency;
+    const std::uint8_t frequency_;
 };
 
 // Actual/365 Fixed: actual days over a 365-day year.
@@ -77,9 +77,31 @@ public:
     long double yearFraction(const KVDate& start, const KVDate& end) const override;
 };
 
+// The bases by name, over their one-byte codes. Every byte value is a valid Basis object; the
+// factory refuses those that name no basis.
+enum class Basis : std::uint8_t {
+    ActualActual = 0,
+    Actual365 = 1,
+    Actual360 = 2,
+    Thirty360 = 3,
+    ThirtyE = 4,
+    ThirtyPlus = 5,
+};
+
+// Coupons a year, as ActualActual's frequency code.
+enum class Frequency : std::uint8_t {
+    Annual = 0,
+    SemiAnnual = 1,
+    Quarterly = 2,
+};
+
 // 0 ActualActual (keeping the frequency), 1 Actual365, 2 Actual360, 3 Thirty360, 4 ThirtyE,
 // 5 ThirtyPlus; the frequency is ignored but for code 0. Any other code throws
 // "Unknown day count".
 std::unique_ptr<DayCount> makeDayCount(std::uint8_t code, std::uint8_t frequency);
+
+inline std::unique_ptr<DayCount> makeDayCount(Basis basis, Frequency frequency) {
+    return makeDayCount(static_cast<std::uint8_t>(basis), static_cast<std::uint8_t>(frequency));
+}
 
 }  // namespace kelvarn

@@ -20,14 +20,18 @@ public:
     void addHoliday(std::int32_t serial);
     bool isHoliday(const KVDate& date) const;
 
+    // The entries from `first` to `last` inclusive, weekend ones included, ascending and each
+    // once: serial day numbers.
+    std::vector<std::int32_t> holidaysBetween(const KVDate& first, const KVDate& last) const;
+
 private:
     using Word = std::uint64_t;
 
     void coverInBitmap(std::int32_t serial);
 
-    std::int32_t firstSerial = 0;  // the day of bit 0 of words[0]
-    std::vector<Word> words;
-    std::vector<std::int32_t> outsideSerials;  // sorted, no repeats
+    std::int32_t firstSerial_ = 0;  // the day of bit 0 of words_[0]
+    std::vector<Word> words_;
+    std::vector<std::int32_t> outsideSerials_;  // sorted, no repeats
 };
 
 }  // namespace kelvarn

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "kelvarn/civil_days.h"
 #include "kelvarn/holiday_calendar.h"
 #include "kelvarn/kv_exception.h"
 
@@ -46,19 +47,6 @@ constexpr std::int32_t kFirstGregorianSerial = -609002;  // 1 January 301
 
 // Days from 1 March of the year 0 (proleptic Gregorian) to serial 0, 23 May 1968.
 constexpr std::int32_t kMarchZeroToSerialZero = 718880;
-
-constexpr std::array<std::int32_t, 12> kMonthLengths = {31, 28, 31, 30, 31, 30,
-                                                        31, 31, 30, 31, 30, 31};
-
-// Divisible by 4, but a century year only when divisible by 400, which for a multiple of 100
-// (25 times 4) is the same as divisible by 16.
-bool isLeapYear(std::int32_t year) {
-    return (year & (year % 100 == 0 ? 15 : 3)) == 0;
-}
-
-std::int32_t daysInMonth(std::int32_t month, std::int32_t year) {
-    return month == 2 && isLeapYear(year) ? 29 : kMonthLengths[month - 1];
-}
 
 struct Fields {
     std::int32_t day;
@@ -153,6 +141,12 @@ KVDate::KVDate(std::int32_t d, std::int32_t m, std::int32_t y)
     if (!store(day, month, year)) throw KVException(kInvalidConstruction);
 }
 
+KVDate KVDate::fromYearMonthDay(std::int32_t y, std::int32_t m, std::int32_t d) {
+    KVDate date(FullYear{});
+    date.changeTo(d, m, y);
+    return date;
+}
+
 KVDate& KVDate::addDays(std::int32_t n) {
     const std::int64_t target = static_cast<std::int64_t>(serial) + n;
     if (target < kMinSerial || target > kMaxSerial) throw KVException(kOutOfRange);
@@ -183,10 +177,10 @@ KVDate& KVDate::addYears(std::int32_t n) {
 }
 
 KVDate& KVDate::skipWeekendForward() {
-    switch (weekday()) {
-        case 2:  // Saturday
+    switch (dayOfWeek()) {
+        case Weekday::Saturday:
             return addDays(2);
-        case 3:  // Sunday
+        case Weekday::Sunday:
             return addDays(1);
         default:
             return *this;
@@ -194,10 +188,10 @@ KVDate& KVDate::skipWeekendForward() {
 }
 
 KVDate& KVDate::skipWeekendBack() {
-    switch (weekday()) {
-        case 3:  // Sunday
+    switch (dayOfWeek()) {
+        case Weekday::Sunday:
             return addDays(-2);
-        case 2:  // Saturday
+        case Weekday::Saturday:
             return addDays(-1);
         default:
             return *this;
@@ -229,7 +223,7 @@ KVDate& KVDate::previousBusinessDay(const HolidayCalendar& holidays) {
 // that is refused with nothing stored.
 bool KVDate::store(std::int32_t d, std::int32_t m, std::int32_t y) {
     const bool gregorianDate = m >= 1 && m <= 12 && y >= kFirstGregorianYear && y <= kMaxYear &&
-                               d >= 1 && d <= daysInMonth(m, y);
+                               d >= 1 && d <= daysInMonth(y, m);
     if (!gregorianDate && !withinSpan(d, m, y)) return false;
     day = d;
     month = m;
@@ -249,7 +243,7 @@ bool KVDate::store(std::int32_t d, std::int32_t m, std::int32_t y) {
 // conversion runs; a month outside 1 to 12 never comes back from a serial number.
 bool KVDate::isValid() const {
     if (month < 1 || month > 12) return false;
-    if (year >= kFirstGregorianYear) return day >= 1 && day <= daysInMonth(month, year);
+    if (year >= kFirstGregorianYear) return day >= 1 && day <= daysInMonth(year, month);
     if (serial < kMinSerial || serial > kMaxSerial) return false;
     const Fields back = fieldsByFormulas(serial);
     return back.day == day && back.month == month && back.year == year;
@@ -276,6 +270,10 @@ std::int32_t KVDate::weekday() const {
     return static_cast<std::int32_t>(static_cast<std::uint64_t>(serial + kWeekShift) % 7);
 }
 
+Weekday KVDate::dayOfWeek() const {
+    return static_cast<Weekday>(weekday());
+}
+
 // Moves to the month numbered `months` (year * 12 + month - 1) and keeps the day of the month
 // where that month has it, or takes the month's last day. From the year 301 on the month's last
 // day is known at once. Below it the day is walked back on a copy until the conversions accept
@@ -287,7 +285,7 @@ void KVDate::shiftMonths(std::int64_t months) {
     const auto toYear = static_cast<std::int32_t>(targetYear);
     const auto toMonth = static_cast<std::int32_t>(months - targetYear * 12 + 1);
     if (toYear >= kFirstGregorianYear && day >= 1) {
-        day = std::min(day, daysInMonth(toMonth, toYear));
+        day = std::min(day, daysInMonth(toYear, toMonth));
         month = toMonth;
         year = toYear;
         serial = gregorianSerial(day, month, year);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "kelvarn/civil_days.h"
+
 namespace kelvarn {
 
 class HolidayCalendar;
@@ -32,6 +34,10 @@ public:
     // the result is not a date.
     KVDate(std::int32_t day, std::int32_t month, std::int32_t year);
 
+    // The date of a full year, month and day, without the window above: the year 5 is the
+    // year 5. Throws "Invalid date to change to" when the fields make no date (see changeTo).
+    static KVDate fromYearMonthDay(std::int32_t year, std::int32_t month, std::int32_t day);
+
     KVDate& addDays(std::int32_t n);
     // Truncates toward zero (2.9 is 2 days, -2.9 is -2 days); NaN, infinities and counts
     // beyond the 32-bit range are refused.
@@ -61,8 +67,14 @@ public:
     // The non-negative remainder of serial / 7: 0 Thursday, 1 Friday, 2 Saturday, 3 Sunday,
     // 4 Monday, 5 Tuesday, 6 Wednesday.
     std::int32_t weekday() const;
+    // The same day as a Weekday.
+    Weekday dayOfWeek() const;
 
 private:
+    struct FullYear {};
+    // 1 January 2000, the start of fromYearMonthDay.
+    explicit KVDate(FullYear) : day(1), month(1), year(2000), serial(11545) {}
+
     // Sets the fields and the serial number and answers whether they make a date.
     bool store(std::int32_t day, std::int32_t month, std::int32_t year);
     bool isValid() const;
@@ -70,5 +82,10 @@ private:
     void setFromSerial(std::int32_t s);
     void shiftMonths(std::int64_t months);
 };
+
+// A Saturday or a Sunday.
+inline bool isWeekend(const KVDate& date) {
+    return isWeekend(date.dayOfWeek());
+}
 
 }  // namespace kelvarn

@@ -5,7 +5,6 @@
 #include <optional>
 #include <variant>
 
-#include "kvdate/calendar_source.h"
 #include "kvdate/csv_reader.h"
 #include "kvdate/csv_writer.h"
 #include "kvdate/deal.h"
@@ -13,7 +12,6 @@
 #include "kvdate/iso_date.h"
 #include "kvdate/names.h"
 #include "kvdate/result_format.h"
-#include "kvdate/text.h"
 
 namespace kvdate {
 
@@ -31,7 +29,7 @@ ColumnPlaces readHeader(const CsvRecord& header) {
     ColumnPlaces places;
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
         for (int column = 0; column < kColumnCount; ++column) {
-            if (!equalIgnoringCase(header.fields[i], kColumnNames[column])) continue;
+            if (!kelvarn::equalIgnoringCase(header.fields[i], kColumnNames[column])) continue;
             if (places[column]) {
                 throw InputError(std::string("header line: column '") + kColumnNames[column] +
                                  "' appears twice");
@@ -57,7 +55,7 @@ public:
     const kelvarn::HolidayCalendar& get(std::string_view centres) {
         constexpr std::size_t kMaxEntries = 64;
         constexpr std::size_t kMaxKeptText = 64;
-        const std::string key = upperAscii(centres);
+        const std::string key = kelvarn::upperAscii(centres);
         if (key.size() > kMaxKeptText) {
             uncached_ = load(key);
             return calendarOf(uncached_);
@@ -75,7 +73,7 @@ private:
 
     Entry load(const std::string& centres) const {
         try {
-            return loadCalendar(centres, options_.holidayFiles);
+            return kvdate::calendarOf(holidayChoiceFromNames(centres, options_.holidayFiles));
         } catch (const InputError& e) {
             return std::string(e.what());
         }
@@ -104,14 +102,25 @@ std::array<std::string, 4> calculateLine(const CsvRecord& record, const ColumnPl
             throw InputError(std::string(kColumnNames[column]) + ": " + e.what());
         }
     };
-    DealTerms terms{read(kStart, "", parseIsoDate)};
-    terms.tenor = read(kTenor, "", tenorFromName);
-    terms.convention = read(kConvention, "MF", conventionFromName);
-    terms.basis = read(kBasis, "ACT/365", basisFromName);
+    // The names of the defaults, as a user would write them.
+    const auto nameOf = [](auto value) { return kelvarn::findTermName(value)->code; };
+    const kelvarn::Deal deal{
+        .start = read(kStart, "", parseIsoDate),
+        .tenor =
+            read(kTenor, "",
+                 [](std::string_view name) { return termFromName<kelvarn::Tenor>(name, "tenor"); }),
+        .convention = read(kConvention, nameOf(kelvarn::Convention::ModFollowing),
+                           [](std::string_view name) {
+                               return termFromName<kelvarn::Convention>(name, "convention");
+                           }),
+        .basis =
+            read(kBasis, nameOf(kelvarn::Basis::Actual365),
+                 [](std::string_view name) { return termFromName<kelvarn::Basis>(name, "basis"); }),
+    };
     const kelvarn::HolidayCalendar& calendar =
         *read(kCalendar, options.calendar,
               [&](std::string_view centres) { return &calendars.get(centres); });
-    const DealResult result = calculateDeal(terms, calendar);
+    const kelvarn::DealResult result = calculate(deal, calendar);
     return {formatIsoDate(result.end), std::to_string(result.days), sixDecimals(result.years), ""};
 }
 

@@ -9,7 +9,6 @@
 #include "kelvarn/holiday_calendar.h"
 #include "kv_build_info.h"
 #include "kvdate/batch.h"
-#include "kvdate/calendar_source.h"
 #include "kvdate/deal.h"
 #include "kvdate/input_error.h"
 #include "kvdate/iso_date.h"
@@ -30,13 +29,15 @@ Examples:
   kvdate batch < deals.csv > results.csv
   kvdate holidays none 2024-01-01 2024-12-31 --holidays holidays.txt)";
 
-constexpr const char* kEndFooter =
+constexpr const char* kEndFooterStart =
     R"(Prints the end date, the days and the year fraction (six decimals), separated by tabs;
 with --json one object with start, end, days and years. The start date, taken as given even
 on a weekend, is moved by the tenor, then adjusted once by the convention against the
 calendar.
 
-TENOR: 1D 1W 1M 3M 6M 9M 1Y 2Y 3Y 4Y 5Y 7Y 10Y 15Y 20Y 30Y F1..F12 FRA1..FRA12.
+TENOR: )";
+
+constexpr const char* kEndFooterEnd = R"(.
 Names of tenors, conventions, bases and centres are matched without regard to case.
 
 Examples:
@@ -75,6 +76,12 @@ std::string centresHelp() {
     return text;
 }
 
+// Reads a name of the library's values, such as a tenor or a basis.
+template <class Value>
+auto nameReader(const char* what) {
+    return [what](std::string_view name) { return termFromName<Value>(name, what); };
+}
+
 // Reads an argument's text with `parse`; an error names the argument.
 template <class Parse>
 auto readArgument(const char* argument, const std::string& text, Parse parse) {
@@ -89,13 +96,19 @@ auto readArgument(const char* argument, const std::string& text, Parse parse) {
 // --holidays, whichever was wrong.
 kelvarn::HolidayCalendar readCalendar(const char* centresArgument, const std::string& centres,
                                       const std::vector<std::string>& files) {
-    kelvarn::HolidayCalendar calendar = readArgument(
-        centresArgument, centres, [](const std::string& text) { return centreCalendar(text); });
-    readArgument("--holidays", centres, [&](const std::string&) {
-        addHolidayFiles(calendar, files);
-        return 0;
-    });
-    return calendar;
+    const kelvarn::HolidayChoice choice =
+        readArgument(centresArgument, centres,
+                     [&](const std::string& text) { return holidayChoiceFromNames(text, files); });
+    return readArgument("--holidays", centres,
+                        [&](const std::string&) { return calendarOf(choice); });
+}
+
+// "MF, P, F or IMM"
+template <class Value>
+std::string namesOr() {
+    const std::string list = kelvarn::termCodes<Value>(", ");
+    const std::size_t last = list.rfind(", ");
+    return last == std::string::npos ? list : list.substr(0, last) + " or " + list.substr(last + 2);
 }
 
 void addHolidaysOption(CLI::App& command, std::vector<std::string>& files) {
@@ -123,32 +136,37 @@ struct EndCommand {
         command->add_option("TENOR", tenor, "tenor, such as 3M, 1Y, F4, FRA6")
             ->type_name("NAME")
             ->required();
-        command->add_option("--convention", convention, "MF, F, P or IMM")
+        command->add_option("--convention", convention, namesOr<kelvarn::Convention>())
+            ->type_name("NAME")
+            ->capture_default_str();
+        command->add_option("--basis", basis, namesOr<kelvarn::Basis>())
             ->type_name("NAME")
             ->capture_default_str();
         command
-            ->add_option("--basis", basis, "ACT/365, ACT/360, 30/360, 30E/360, 30E+/360 or ACT/ACT")
-            ->type_name("NAME")
-            ->capture_default_str();
-        command->add_option("--frequency", frequency, "coupons a year under ACT/ACT: 1, 2 or 4")
+            ->add_option("--frequency", frequency,
+                         "coupons a year under ACT/ACT: " + namesOr<kelvarn::Frequency>())
             ->type_name("N")
             ->capture_default_str();
         command->add_option("--calendar", calendar, centresHelp())->type_name("CENTRES");
         addHolidaysOption(*command, holidayFiles);
         command->add_flag("--json", json, "one JSON object instead of the tab-separated line");
-        command->footer(kEndFooter);
+        command->footer(kEndFooterStart + kelvarn::termCodes<kelvarn::Tenor>(" ") + kEndFooterEnd);
     }
 
     std::string run() const {
-        DealTerms terms{readArgument("START", start, parseIsoDate)};
-        terms.tenor = readArgument("TENOR", tenor, tenorFromName);
-        terms.convention = readArgument("--convention", convention, conventionFromName);
-        terms.basis = readArgument("--basis", basis, basisFromName);
-        terms.frequency = readArgument("--frequency", frequency, frequencyFromText);
+        const kelvarn::Deal deal{
+            .start = readArgument("START", start, parseIsoDate),
+            .tenor = readArgument("TENOR", tenor, nameReader<kelvarn::Tenor>("tenor")),
+            .convention = readArgument("--convention", convention,
+                                       nameReader<kelvarn::Convention>("convention")),
+            .basis = readArgument("--basis", basis, nameReader<kelvarn::Basis>("basis")),
+            .frequency =
+                readArgument("--frequency", frequency, nameReader<kelvarn::Frequency>("frequency")),
+        };
         const kelvarn::HolidayCalendar holidays =
             readCalendar("--calendar", calendar, holidayFiles);
-        const DealResult result = calculateDeal(terms, holidays);
-        return (json ? jsonObject(terms.start, result) : tabLine(result)) + '\n';
+        const kelvarn::DealResult result = calculate(deal, holidays);
+        return (json ? jsonObject(deal.start, result) : tabLine(result)) + '\n';
     }
 };
 
@@ -168,19 +186,17 @@ struct HolidaysCommand {
     }
 
     std::string run() const {
-        kelvarn::KVDate day = readArgument("FROM", from, parseIsoDate);
+        const kelvarn::KVDate first = readArgument("FROM", from, parseIsoDate);
         const kelvarn::KVDate last = readArgument("TO", to, parseIsoDate);
-        if (day.serial > last.serial) throw InputError("FROM " + from + " is after TO " + to);
+        if (first.serial > last.serial) throw InputError("FROM " + from + " is after TO " + to);
         const kelvarn::HolidayCalendar holidays = readCalendar("CENTRES", centres, holidayFiles);
         std::string lines;
-        for (;;) {
-            constexpr std::int32_t kSaturday = 2;
-            constexpr std::int32_t kSunday = 3;
-            const bool weekend = day.weekday() == kSaturday || day.weekday() == kSunday;
-            if (!weekend && holidays.isHoliday(day)) lines += formatIsoDate(day) + '\n';
-            if (day.serial == last.serial) return lines;
-            day.addDays(1);
+        for (const std::int32_t serial : holidays.holidaysBetween(first, last)) {
+            if (kelvarn::isWeekend(serial)) continue;
+            kelvarn::KVDate day = first;
+            lines += formatIsoDate(day.addDays(serial - first.serial)) + '\n';
         }
+        return lines;
     }
 };
 

@@ -15,16 +15,6 @@ constexpr std::array<const char*, 12> kMonthNames = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
-bool isGregorianLeapYear(std::int32_t year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-std::int32_t daysInMonth(std::int32_t year, std::int32_t month) {
-    constexpr std::array<std::int32_t, 12> kLengths = {31, 28, 31, 30, 31, 30,
-                                                       31, 31, 30, 31, 30, 31};
-    return month == 2 && isGregorianLeapYear(year) ? 29 : kLengths[month - 1];
-}
-
 // The value of the digits text[first, first + count), or -1 when any of them is no digit.
 std::int32_t digitsAt(std::string_view text, std::size_t first, std::size_t count) {
     std::int32_t value = 0;
@@ -61,20 +51,17 @@ kelvarn::KVDate parseIsoDate(std::string_view text) {
     if (year == 0) throw InputError(quoted(text) + ": the year must be 0001 to 9999");
     if (month < 1 || month > 12)
         throw InputError(quoted(text) + ": there is no month " + std::to_string(month));
-    if (day < 1 || day > daysInMonth(year, month)) {
+    if (day < 1 || day > kelvarn::daysInMonth(year, month)) {
         throw InputError(quoted(text) + ": " + kMonthNames[month - 1] + " " + std::to_string(year) +
-                         " has " + std::to_string(daysInMonth(year, month)) + " days");
+                         " has " + std::to_string(kelvarn::daysInMonth(year, month)) + " days");
     }
-    // Built with changeTo, which takes the year as given, unlike the constructor.
-    kelvarn::KVDate date(1, 1, 2000);
     try {
-        date.changeTo(day, month, year);
+        return kelvarn::KVDate::fromYearMonthDay(year, month, day);
     } catch (const kelvarn::KVException& e) {
         // Before the year 301 the library's calendar drifts from the Gregorian one and skips a
         // few days (1 March 300); those are refused here rather than moved.
         throw InputError(quoted(text) + ": " + e.message());
     }
-    return date;
 }
 
 std::string formatIsoDate(const kelvarn::KVDate& date) {

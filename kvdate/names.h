@@ -1,27 +1,32 @@
 #pragma once
 
-#include <cstdint>
+#include <string>
 #include <string_view>
 
-#include "kelvarn/tenor.h"
+#include "kelvarn/ascii_text.h"
+#include "kelvarn/import/holiday_choice.h"
+#include "kelvarn/term_names.h"
+#include "kvdate/input_error.h"
 
 namespace kvdate {
 
-// The names the command line and the CSV columns take for the library's codes, matched without
-// regard to case. Each throws InputError naming the text and the names it accepts.
+// The value a name on the command line or in a CSV column stands for: a tenor, convention,
+// basis or frequency by the library's code or text, in any case ("3M", "mf", "act/360", "2").
+// Throws InputError naming the text and the codes accepted; `what` says what was asked for.
+template <class Value>
+Value termFromName(std::string_view name, const char* what) {
+    if (const auto value = kelvarn::parseTerm<Value>(name)) return *value;
+    throw InputError("unknown " + std::string(what) + " '" + std::string(name) + "' (one of " +
+                     kelvarn::termCodes<Value>(", ") + ")");
+}
 
-// The forty market names of the library's tenors: "1D", "3M", "F4", "FRA12" ...
-kelvarn::Tenor tenorFromName(std::string_view name);
+// The holidays of business centres joined by '+' (in any case; "none" or nothing for weekends
+// only) and of the files. A bad centre code throws InputError naming it, before any file is
+// read.
+kelvarn::HolidayChoice holidayChoiceFromNames(std::string_view centres,
+                                              const std::vector<std::string>& files);
 
-// MF (Modified Following), F (Following), P (Preceding), IMM: date-convention codes 0 to 3.
-std::uint8_t conventionFromName(std::string_view name);
-
-// ACT/ACT 0, ACT/365 1, ACT/360 2, 30/360 3, 30E/360 4, 30E+/360 5: the library's day-count
-// codes.
-std::uint8_t basisFromName(std::string_view name);
-
-// Coupons a year under ACT/ACT, "1", "2" or "4", as the library's frequency code: 0 annual,
-// 1 semi-annual, 2 quarterly.
-std::uint8_t frequencyFromText(std::string_view text);
+// The choice's calendar; a file that can't be read throws InputError naming it and the line.
+kelvarn::HolidayCalendar calendarOf(const kelvarn::HolidayChoice& choice);
 
 }  // namespace kvdate

@@ -34,12 +34,12 @@ std::string shortestRoundTrip(double value) {
     return std::string(buffer.data(), result.ptr);
 }
 
-std::string tabLine(const DealResult& result) {
+std::string tabLine(const kelvarn::DealResult& result) {
     return formatIsoDate(result.end) + '\t' + std::to_string(result.days) + '\t' +
            sixDecimals(result.years);
 }
 
-std::string jsonObject(const kelvarn::KVDate& start, const DealResult& result) {
+std::string jsonObject(const kelvarn::KVDate& start, const kelvarn::DealResult& result) {
     return "{\"start\":\"" + formatIsoDate(start) + "\",\"end\":\"" + formatIsoDate(result.end) +
            "\",\"days\":" + std::to_string(result.days) +
            ",\"years\":" + shortestRoundTrip(result.years) + "}";

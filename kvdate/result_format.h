@@ -16,9 +16,9 @@ std::string shortestRoundTrip(double value);
 
 // "2023-09-29\t91\t0.252778" without a line break. Throws CalculationError for an end date past
 // the year 9999.
-std::string tabLine(const DealResult& result);
+std::string tabLine(const kelvarn::DealResult& result);
 
 // {"start":"2023-06-30","end":"2023-09-29","days":91,"years":0.25277777777777777}
-std::string jsonObject(const kelvarn::KVDate& start, const DealResult& result);
+std::string jsonObject(const kelvarn::KVDate& start, const kelvarn::DealResult& result);
 
 }  // namespace kvdate

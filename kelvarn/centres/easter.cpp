@@ -1,6 +1,6 @@
 #include "kelvarn/centres/easter.h"
 
-#include "kelvarn/centres/civil_days.h"
+#include "kelvarn/civil_days.h"
 
 namespace kelvarn::centres {
 

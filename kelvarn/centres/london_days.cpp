@@ -4,8 +4,8 @@
 #include <array>
 
 #include "kelvarn/centres/centre_rules.h"
-#include "kelvarn/centres/civil_days.h"
 #include "kelvarn/centres/easter.h"
+#include "kelvarn/civil_days.h"
 
 namespace kelvarn::centres {
 

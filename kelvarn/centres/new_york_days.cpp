@@ -4,7 +4,7 @@
 // Friday before).
 
 #include "kelvarn/centres/centre_rules.h"
-#include "kelvarn/centres/civil_days.h"
+#include "kelvarn/civil_days.h"
 
 namespace kelvarn::centres {
 

@@ -2,8 +2,8 @@
 // from 2007/2008, T2 from 2023), from the euro's first year.
 
 #include "kelvarn/centres/centre_rules.h"
-#include "kelvarn/centres/civil_days.h"
 #include "kelvarn/centres/easter.h"
+#include "kelvarn/civil_days.h"
 
 namespace kelvarn::centres {
 

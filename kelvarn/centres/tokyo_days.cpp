@@ -9,8 +9,8 @@
 #include <span>
 
 #include "kelvarn/centres/centre_rules.h"
-#include "kelvarn/centres/civil_days.h"
 #include "kelvarn/centres/japan_equinoxes.h"
+#include "kelvarn/civil_days.h"
 
 namespace kelvarn::centres {
 

@@ -3,8 +3,8 @@
 // on which the banks close.
 
 #include "kelvarn/centres/centre_rules.h"
-#include "kelvarn/centres/civil_days.h"
 #include "kelvarn/centres/easter.h"
+#include "kelvarn/civil_days.h"
 
 namespace kelvarn::centres {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "kelvarn/ascii_text.h"
-#include "kelvarn/centres/civil_days.h"
+#include "kelvarn/civil_days.h"
 #include "kelvarn/import/holiday_file.h"
 #include "kelvarn/kept_message.h"
 #include "kelvarn/kv_exception.h"
@@ -14,15 +14,6 @@ namespace {
 
 constexpr const char* kRefused = "Holiday file refused";
 constexpr std::size_t kShownSourceLength = 160;
-
-bool isLeap(std::int32_t y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-std::int32_t daysInMonth(std::int32_t year, std::int32_t month) {
-    constexpr std::int32_t kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeap(year) ? 29 : kLengths[month - 1];
-}
 
 }  // namespace
 
@@ -36,7 +27,7 @@ void refuse(std::string_view source, std::size_t line, std::string_view reason) 
 
 std::int32_t fileDay(std::int32_t year, std::int32_t month, std::int32_t day,
                      std::string_view source, std::size_t line) {
-    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
+    if (!isCalendarDate(year, month, day))
         refuse(source, line,
                "no such day " + std::to_string(year) + '-' + std::to_string(month) + '-' +
                    std::to_string(day));
@@ -44,7 +35,7 @@ std::int32_t fileDay(std::int32_t year, std::int32_t month, std::int32_t day,
         refuse(source, line,
                "the year " + std::to_string(year) + " is outside the years " +
                    std::to_string(kFirstFileYear) + " to " + std::to_string(kLastFileYear));
-    return centres::serialOf(year, month, day);
+    return serialOf(year, month, day);
 }
 
 }  // namespace kelvarn::files

@@ -23,7 +23,7 @@ std::optional<std::string> helpOrVersionOf(const std::vector<const char*>& argum
     return helpOrVersion(args.argc(), args.argv.data());
 }
 
-std::optional<HolidayChoice> holidaysOf(const std::vector<const char*>& arguments) {
+std::optional<kelvarn::HolidayChoice> holidaysOf(const std::vector<const char*>& arguments) {
     const Arguments args(arguments);
     return holidaysOfCommandLine(args.argc(), args.argv.data());
 }
@@ -58,12 +58,12 @@ TEST(CommandLine, HelpAndVersionAnswerAmongTheToolkitsOwnOptions) {
 
 TEST(CommandLine, HolidaysInEveryWayOfWritingTheOptions) {
     EXPECT_EQ(holidaysOf({}), std::nullopt);
-    const HolidayChoice centres{.centres = {"USNY", "JPTO"}, .file = ""};
+    const kelvarn::HolidayChoice centres{.centres = {"USNY", "JPTO"}, .files = {}};
     EXPECT_EQ(holidaysOf({"--calendar", "jpto+usny"}), centres);
     EXPECT_EQ(holidaysOf({"--calendar=JPTO+USNY"}), centres);
     EXPECT_EQ(holidaysOf({"-calendar", "USNY+JPTO"}), centres);
     EXPECT_EQ(holidaysOf({"--cal", "USNY+JPTO"}), centres);
-    const HolidayChoice both{.centres = {"GBLO"}, .file = "days.ics"};
+    const kelvarn::HolidayChoice both{.centres = {"GBLO"}, .files = {"days.ics"}};
     EXPECT_EQ(holidaysOf({"--holidays", "days.ics", "--calendar", "GBLO"}), both);
     EXPECT_EQ(holidaysOf({"--holidays=days.ics", "--calendar=GBLO"}), both);
     // The last of a repeated option holds.

@@ -50,7 +50,7 @@ public:
                             .top = 8,
                             .width = 137,
                             .height = 24,
-                            .items = {"One", "Two", "Three"},
+                            .items = {{"One", 1}, {"Two", 2}, {"Three", 3}},
                             .tabOrder = 0},
                  .onChange = &TestForm::changed},
                 {.field = &TestForm::picker,

@@ -49,7 +49,7 @@ public:
                                                           .top = 40,
                                                           .width = 137,
                                                           .height = 24,
-                                                          .items = {"One", "Two"},
+                                                          .items = {{"One", 1}, {"Two", 2}},
                                                           .tabOrder = 1}},
                                           }});
         SetPopupMenu(&menu);

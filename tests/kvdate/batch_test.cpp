@@ -30,14 +30,16 @@ TEST(BatchTest, GoodAndBadLinesKeepTheirPlacesAndUnknownColumnsPassThrough) {
               "T2,2023-02-30,3M,,,,,,start: '2023-02-30': February 2023 has 28 days\r\n"
               "\"T3, \"\"big\"\"\",2023-06-30,3M,,F,2023-10-02,94,0.257534,\r\n"
               "T4,2023-06-30,4M,,,,,,\"tenor: unknown tenor '4M' (one of 1D, 1W, 1M, 3M, 6M, 9M, "
-              "1Y, 2Y, 3Y, 4Y, 5Y, 7Y, 10Y, 15Y, 20Y, 30Y, F1 to F12, FRA1 to FRA12)\"\r\n"
+              "1Y, 2Y, 3Y, 4Y, 5Y, 7Y, 10Y, 15Y, 20Y, 30Y, F1, F2, F3, F4, F5, F6, F7, F8, F9, "
+              "F10, F11, F12, FRA1, FRA2, FRA3, FRA4, FRA5, FRA6, FRA7, FRA8, FRA9, FRA10, "
+              "FRA11, FRA12)\"\r\n"
               "T5,2023-06-30,1Y,act/act,p,2024-06-28,364,1.000000,\r\n"
               "T6,2023-06-30,3M,ACT/364,,,,,\"basis: unknown basis 'ACT/364' (one of ACT/365, "
               "ACT/360, 30/360, 30E/360, 30E+/360, ACT/ACT)\"\r\n"
               "T7,2023-06-30,3M,,,,,,3 fields where the header has 5\r\n"
               "T8,9999-12-31,1D,,F,,,,the end date falls after 31 December 9999\r\n"
               "\"T9\nsecond line\",2023-06-30,1D,ACT/365,IMM,2023-06-21,-9,-0.024658,\r\n"
-              "T10,2023-06-30,3M,,XX,,,,\"convention: unknown convention 'XX' (one of MF, F, P, "
+              "T10,2023-06-30,3M,,XX,,,,\"convention: unknown convention 'XX' (one of MF, P, F, "
               "IMM)\"\r\n");
 }
 

@@ -18,8 +18,9 @@ struct ErrorCase {
 };
 
 const std::string kTenors =
-    "(one of 1D, 1W, 1M, 3M, 6M, 9M, 1Y, 2Y, 3Y, 4Y, 5Y, 7Y, 10Y, 15Y, 20Y, 30Y, F1 to F12, FRA1 "
-    "to FRA12)";
+    "(one of 1D, 1W, 1M, 3M, 6M, 9M, 1Y, 2Y, 3Y, 4Y, 5Y, 7Y, 10Y, 15Y, 20Y, 30Y, F1, F2, F3, F4, "
+    "F5, F6, F7, F8, F9, F10, F11, F12, FRA1, FRA2, FRA3, FRA4, FRA5, FRA6, FRA7, FRA8, FRA9, "
+    "FRA10, FRA11, FRA12)";
 
 // clang-format off
 const ErrorCase kErrors[] = {
@@ -33,7 +34,7 @@ const ErrorCase kErrors[] = {
     {{"end", "2023-06-30", "3M", "--basis", "ACT/360", "--basis", "ACT/365"}, 2, "kvdate: --basis: At Most 1 required but received 2"},
     {{"end", "2023-06-30", "4M"},                        2, "kvdate: TENOR: unknown tenor '4M' " + kTenors},
     {{"end", "2023-06-30", ""},                          2, "kvdate: TENOR: unknown tenor '' " + kTenors},
-    {{"end", "2023-06-30", "3M", "--convention", "MFX"}, 2, "kvdate: --convention: unknown convention 'MFX' (one of MF, F, P, IMM)"},
+    {{"end", "2023-06-30", "3M", "--convention", "MFX"}, 2, "kvdate: --convention: unknown convention 'MFX' (one of MF, P, F, IMM)"},
     {{"end", "2023-06-30", "3M", "--basis", "ACT/364"},  2, "kvdate: --basis: unknown basis 'ACT/364' (one of ACT/365, ACT/360, 30/360, 30E/360, 30E+/360, ACT/ACT)"},
     {{"end", "2023-06-30", "3M", "--frequency", "3"},    2, "kvdate: --frequency: unknown frequency '3' (one of 1, 2, 4)"},
     {{"end", "2023-06-30", "3M", "--frequency", "01"},   2, "kvdate: --frequency: unknown frequency '01' (one of 1, 2, 4)"},

@@ -1,15 +1,18 @@
 #pragma once
 
-// Day arithmetic for the holiday rules: the serial day number of a Gregorian date by integer
-// arithmetic alone, its weekday, and the "nth weekday of a month" days that most movable
-// holidays are defined by. The rules only ever need the years 1 to 9999, where these serial
-// numbers are the same as KVDate's.
+// The Gregorian calendar in integers, for whatever needs it besides KVDate itself: leap years,
+// month lengths, the serial day number of a date, its weekday, and the "nth weekday of a month"
+// days that most movable holidays are defined by. From the year 301 on these serial numbers
+// are the same as KVDate's; holiday rules, file readers and tests only ever need the years 1 to
+// 9999 (below 301 KVDate follows its own conversion, see kv_date.h).
 
+#include <array>
 #include <cstdint>
 
-namespace kelvarn::centres {
+namespace kelvarn {
 
-// Numbered as KVDate::weekday numbers them: the remainder of the serial number divided by 7.
+// Numbered as KVDate::weekday numbers them: the non-negative remainder of the serial number
+// divided by 7, so serial 0 (23 May 1968) is a Thursday.
 enum class Weekday : std::int32_t {
     Thursday,
     Friday,
@@ -19,6 +22,24 @@ enum class Weekday : std::int32_t {
     Tuesday,
     Wednesday
 };
+
+// Divisible by 4, but a century year only when divisible by 400, which for a multiple of 100
+// (25 times 4) is the same as divisible by 16.
+constexpr bool isLeapYear(std::int32_t year) {
+    return (year & (year % 100 == 0 ? 15 : 3)) == 0;
+}
+
+// The days of month 1 to 12 of the year.
+constexpr std::int32_t daysInMonth(std::int32_t year, std::int32_t month) {
+    constexpr std::array<std::int32_t, 12> kLengths = {31, 28, 31, 30, 31, 30,
+                                                       31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : kLengths[static_cast<std::size_t>(month - 1)];
+}
+
+// Whether day, month and year name a day of the calendar, in any year.
+constexpr bool isCalendarDate(std::int32_t year, std::int32_t month, std::int32_t day) {
+    return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
+}
 
 // The serial day number (Julian Day Number minus 2440000) of a day of the Gregorian calendar,
 // counted by whole 400-year cycles of 146097 days from 1 March of the year 0.
@@ -32,7 +53,7 @@ constexpr std::int32_t serialOf(std::int32_t year, std::int32_t month, std::int3
     return era * 146097 + dayOfEra + kSerialOfMarch1Year0;
 }
 
-// A day of the Gregorian calendar as the rules' tables write it.
+// A day of the Gregorian calendar as tables of holidays write it.
 struct Ymd {
     std::int32_t year, month, day;
 };
@@ -45,9 +66,13 @@ constexpr Weekday weekdayOf(std::int32_t serial) {
     return static_cast<Weekday>(((serial % 7) + 7) % 7);
 }
 
+// Saturday and Sunday, the days no market settles on.
+constexpr bool isWeekend(Weekday weekday) {
+    return weekday == Weekday::Saturday || weekday == Weekday::Sunday;
+}
+
 constexpr bool isWeekend(std::int32_t serial) {
-    const Weekday w = weekdayOf(serial);
-    return w == Weekday::Saturday || w == Weekday::Sunday;
+    return isWeekend(weekdayOf(serial));
 }
 
 // Days from `from` forward to the next `to`, 0 when they are the same weekday.
@@ -64,7 +89,7 @@ constexpr std::int32_t nthWeekday(std::int32_t year, std::int32_t month, Weekday
 
 // The last given weekday of the month, e.g. the last Monday of May.
 constexpr std::int32_t lastWeekday(std::int32_t year, std::int32_t month, Weekday weekday) {
-    const std::int32_t last = serialOf(month == 12 ? year + 1 : year, month % 12 + 1, 1) - 1;
+    const std::int32_t last = serialOf(year, month, daysInMonth(year, month));
     return last - daysUntil(weekday, weekdayOf(last));
 }
 
@@ -73,4 +98,4 @@ constexpr std::int32_t weekdayOnOrAfter(std::int32_t serial, Weekday weekday) {
     return serial + daysUntil(weekdayOf(serial), weekday);
 }
 
-}  // namespace kelvarn::centres
+}  // namespace kelvarn

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "kelvarn/date_convention.h"
+#include "kelvarn/day_count.h"
+#include "kelvarn/kv_date.h"
+#include "kelvarn/tenor.h"
+
+namespace kelvarn {
+
+class HolidayCalendar;
+
+// The terms of one deal, as the calculator window, kvdate and the batch take them.
+struct Deal {
+    KVDate start;
+    Tenor tenor = Tenor::OneDay;
+    Convention convention = Convention::ModFollowing;
+    Basis basis = Basis::Actual365;
+    Frequency frequency = Frequency::Annual;  // for the period basis only
+};
+
+struct DealResult {
+    KVDate end;
+    std::int64_t days;  // always a whole number
+    double years;
+};
+
+// The deal's end date (the start moved on by the tenor, then adjusted once by the convention
+// against the calendar), and the days and the year fraction from start to end under the
+// basis. The start is taken as it is, even on a weekend or a holiday. Each call makes its own
+// convention and day-count objects and releases them before it returns. Throws KVException
+// with the library's message when a step refuses.
+DealResult calculateDeal(const Deal& deal, const HolidayCalendar& holidays);
+
+}  // namespace kelvarn

@@ -1,0 +1,76 @@
+#include "kelvarn/import/holiday_choice.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "kelvarn/ascii_text.h"
+#include "kelvarn/business_centres.h"
+#include "kelvarn/import/holiday_file.h"
+#include "kelvarn/kv_exception.h"
+
+namespace kelvarn {
+
+namespace {
+
+constexpr const char* kCentresKey = "Centres";
+
+// "File", "File2", "File3" ...
+std::string fileKey(std::size_t index) {
+    return index == 0 ? "File" : "File" + std::to_string(index + 1);
+}
+
+}  // namespace
+
+std::string HolidayChoice::centreList() const {
+    std::string list;
+    for (const std::string& code : centres) list += (list.empty() ? "" : "+") + code;
+    return list;
+}
+
+std::string HolidayChoice::name() const {
+    std::string text = centreList();
+    for (const std::string& file : files)
+        text += (text.empty() ? "" : "+") + std::filesystem::path(file).filename().string();
+    return text;
+}
+
+HolidayCalendar HolidayChoice::calendar() const {
+    HolidayCalendar holidays;
+    if (!centres.empty()) holidays = businessCentreCalendar(centreList());
+    for (const std::string& file : files) addHolidaysFromFile(holidays, file);
+    return holidays;
+}
+
+HolidayChoice holidayChoiceOf(std::string_view centreList, std::vector<std::string> files) {
+    HolidayChoice choice{.centres = {}, .files = std::move(files)};
+    if (centreList.empty() || equalIgnoringCase(centreList, "none")) return choice;
+    std::vector<std::string_view> named;
+    for (const BusinessCentre& centre : businessCentresOf(centreList)) named.push_back(centre.code);
+    for (const BusinessCentre& centre : businessCentres()) {
+        if (std::find(named.begin(), named.end(), centre.code) != named.end())
+            choice.centres.emplace_back(centre.code);
+    }
+    return choice;
+}
+
+std::vector<std::pair<std::string, std::string>> holidaySettingsOf(const HolidayChoice& choice) {
+    std::vector<std::pair<std::string, std::string>> values = {{kCentresKey, choice.centreList()}};
+    for (std::size_t i = 0; i < choice.files.size(); ++i)
+        values.emplace_back(fileKey(i), choice.files[i]);
+    values.emplace_back(fileKey(choice.files.size()), "");
+    return values;
+}
+
+HolidayChoice holidayChoiceFromSettings(
+    const std::function<std::string(const std::string& key)>& read) {
+    std::vector<std::string> files;
+    for (std::string file = read(fileKey(0)); !file.empty(); file = read(fileKey(files.size())))
+        files.push_back(std::move(file));
+    try {
+        return holidayChoiceOf(read(kCentresKey), std::move(files));
+    } catch (const KVException&) {
+        return {};
+    }
+}
+
+}  // namespace kelvarn
