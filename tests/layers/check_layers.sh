@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a layer includes a layer above it or Qt where it must not (see CONTRIBUTING.md):
 # the date library, the run-time library and the Windows-API share are standard C++ only, the
-# widget layer knows nothing of the forms or the date library, and only the widget layer
-# includes Qt.
+# widget layer knows nothing of the forms or the date library, only the widget layer includes
+# Qt, and the command-line calculator shares nothing with the windows but the date library.
 # Usage: check_layers.sh SOURCE-DIR
 set -euo pipefail
 cd "$1"
@@ -24,7 +24,8 @@ forbid kelvarn 'Q|qt|gui/|forms/|app/|rtl/|winapi/' "is the date library: standa
 forbid rtl 'Q|qt|gui/|forms/|app/|kelvarn/|winapi/' "is the run-time library: standard C++ only"
 forbid winapi 'Q|qt|gui/|forms/|app/|kelvarn/|rtl/' "is the Windows-API share: standard C++ only"
 forbid gui 'forms/|app/|kelvarn/|winapi/' "is the widget layer: it knows no window and no date library"
-forbid forms 'Q|qt|app/' "is the program's windows: Qt only through the widget layer"
+forbid forms 'Q|qt|app/|kvdate/' "is the program's windows: Qt only through the widget layer"
+forbid kvdate 'Q|qt|gui/|forms/|app/|winapi/' "is the command-line calculator: no windows, no Qt"
 # The core date library stays standard C++: the file readers beside it bring libical.
 hits=$(grep -rnE '^#include [<"](libical|kelvarn/import/)' --include='*.h' --include='*.cpp' \
     --exclude-dir=import kelvarn || true)
