@@ -1,8 +1,6 @@
 #include "forms/DateForm.h"
 
 #include <algorithm>
-#include <array>
-#include <span>
 
 #include "forms/KVAbout.h"
 #include "gui/application.h"

@@ -19,18 +19,18 @@ public:
     static constexpr std::size_t kBlockSize = 2 * sizeof(void*);
 
     static void* allocate(std::size_t size) {
-        if (size <= kBlockSize && slot.kept != nullptr) {
-            void* block = slot.kept;
-            slot.kept = nullptr;
+        if (size <= kBlockSize && slot_.kept != nullptr) {
+            void* block = slot_.kept;
+            slot_.kept = nullptr;
             return block;
         }
         return ::operator new(size <= kBlockSize ? kBlockSize : size);
     }
 
     static void release(void* block, std::size_t size) noexcept {
-        if (size <= kBlockSize && slot.kept == nullptr && !slot.closed) {
-            closer.arm();
-            slot.kept = block;
+        if (size <= kBlockSize && slot_.kept == nullptr && !slot_.closed) {
+            closer_.arm();
+            slot_.kept = block;
             return;
         }
         ::operator delete(block);
@@ -46,14 +46,14 @@ private:
     struct Closer {
         void arm() noexcept {}
         ~Closer() {
-            ::operator delete(slot.kept);
-            slot.kept = nullptr;
-            slot.closed = true;
+            ::operator delete(slot_.kept);
+            slot_.kept = nullptr;
+            slot_.closed = true;
         }
     };
 
-    static inline thread_local Slot slot;
-    static inline thread_local Closer closer;
+    static inline thread_local Slot slot_;
+    static inline thread_local Closer closer_;
 };
 
 }  // namespace kelvarn
