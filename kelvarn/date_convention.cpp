@@ -1,9 +1,12 @@
 #include "kelvarn/date_convention.h"
 
+#include <array>
+
 #include "kelvarn/holiday_calendar.h"
 #include "kelvarn/kv_date.h"
 #include "kelvarn/kv_exception.h"
 #include "kelvarn/recycled_block.h"
+#include "kelvarn/term_names.h"
 
 namespace kelvarn {
 
@@ -90,6 +93,20 @@ std::unique_ptr<DateConvention> makeDateConvention(std::uint8_t code) {
         default:
             throw KVException(kUnknownConvention);
     }
+}
+
+// In the order the tools present them: the window lists the three conventions deposits roll by.
+template <>
+std::span<const TermName<Convention>> termNames<Convention>() {
+    // clang-format off
+    static constexpr std::array<TermName<Convention>, 4> kNames = {{
+        {Convention::ModFollowing, "MF",  "Modified Following", true},
+        {Convention::Preceding,    "P",   "Preceding",          true},
+        {Convention::Following,    "F",   "Following",          true},
+        {Convention::Imm,          "IMM", "IMM",                false},
+    }};
+    // clang-format on
+    return kNames;
 }
 
 }  // namespace kelvarn

@@ -1,11 +1,13 @@
 #include "kelvarn/day_count.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "kelvarn/kv_date.h"
 #include "kelvarn/kv_exception.h"
 #include "kelvarn/recycled_block.h"
+#include "kelvarn/term_names.h"
 
 namespace kelvarn {
 
@@ -149,6 +151,36 @@ std::unique_ptr<DayCount> makeDayCount(std::uint8_t code, std::uint8_t frequency
         default:
             throw KVException(kUnknownDayCount);
     }
+}
+
+// In the order the tools present them: the window lists the bases that need no coupon
+// frequency.
+template <>
+std::span<const TermName<Basis>> termNames<Basis>() {
+    // clang-format off
+    static constexpr std::array<TermName<Basis>, 6> kNames = {{
+        {Basis::Actual365,    "ACT/365",  "Actual/365",    true},
+        {Basis::Actual360,    "ACT/360",  "Actual/360",    true},
+        {Basis::Thirty360,    "30/360",   "30/360",        true},
+        {Basis::ThirtyE,      "30E/360",  "30E/360",       true},
+        {Basis::ThirtyPlus,   "30E+/360", "30E+/360",      true},
+        {Basis::ActualActual, "ACT/ACT",  "Actual/Actual", false},
+    }};
+    // clang-format on
+    return kNames;
+}
+
+// Coupons a year, by their number.
+template <>
+std::span<const TermName<Frequency>> termNames<Frequency>() {
+    // clang-format off
+    static constexpr std::array<TermName<Frequency>, 3> kNames = {{
+        {Frequency::Annual,     "1", "Annual",      true},
+        {Frequency::SemiAnnual, "2", "Semi-annual", true},
+        {Frequency::Quarterly,  "4", "Quarterly",   true},
+    }};
+    // clang-format on
+    return kNames;
 }
 
 }  // namespace kelvarn

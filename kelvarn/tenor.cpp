@@ -5,6 +5,7 @@
 #include "kelvarn/date_convention.h"
 #include "kelvarn/kv_date.h"
 #include "kelvarn/kv_exception.h"
+#include "kelvarn/term_names.h"
 
 namespace kelvarn {
 
@@ -72,6 +73,22 @@ KVDate& addTenor(KVDate& date, const DateConvention& convention, Tenor tenor,
     }
     convention.adjust(date, holidays);
     return date;
+}
+
+// A tenor's code and text are both its market name; the window lists the sixteen money-market
+// and swap tenors, 1D to 30Y.
+template <>
+std::span<const TermName<Tenor>> termNames<Tenor>() {
+    static const std::array<TermName<Tenor>, kTenorCount> kNames = [] {
+        std::array<TermName<Tenor>, kTenorCount> names{};
+        for (std::size_t code = 0; code < kTenors.size(); ++code) {
+            const auto tenor = static_cast<Tenor>(code);
+            names[code] = {tenor, kTenors[code].name, kTenors[code].name,
+                           tenor <= Tenor::ThirtyYears};
+        }
+        return names;
+    }();
+    return kNames;
 }
 
 }  // namespace kelvarn

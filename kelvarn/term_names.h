@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "kelvarn/ascii_text.h"
 #include "kelvarn/date_convention.h"
 #include "kelvarn/day_count.h"
 #include "kelvarn/tenor.h"
@@ -29,8 +30,9 @@ struct TermName {
     bool inWindow;
 };
 
-// The names of every value of Value, in the order the tools present them. Defined for
-// Convention, Basis, Frequency and Tenor.
+// The names of every value of Value, in the order the tools present them. Each family keeps its
+// names beside its rules: conventions in date_convention.cpp, bases and frequencies in
+// day_count.cpp, tenors in tenor.cpp.
 template <class Value>
 std::span<const TermName<Value>> termNames();
 
@@ -46,7 +48,13 @@ std::span<const TermName<Tenor>> termNames<Tenor>();
 // The value whose code or text is `name`, matched without regard to ASCII case ("mf",
 // "modified following", "act/360"); none for any other text.
 template <class Value>
-std::optional<Value> parseTerm(std::string_view name);
+std::optional<Value> parseTerm(std::string_view name) {
+    for (const TermName<Value>& entry : termNames<Value>()) {
+        if (equalIgnoringCase(name, entry.code) || equalIgnoringCase(name, entry.text))
+            return entry.value;
+    }
+    return std::nullopt;
+}
 
 // The value's names; null for a byte value that names nothing.
 template <class Value>
@@ -66,10 +74,5 @@ std::string termCodes(std::string_view separator) {
     }
     return list;
 }
-
-extern template std::optional<Convention> parseTerm<Convention>(std::string_view);
-extern template std::optional<Basis> parseTerm<Basis>(std::string_view);
-extern template std::optional<Frequency> parseTerm<Frequency>(std::string_view);
-extern template std::optional<Tenor> parseTerm<Tenor>(std::string_view);
 
 }  // namespace kelvarn
