@@ -57,20 +57,6 @@ std::string isoDate(const kelvarn::KVDate& date) {
 
 TDateCalc::TDateCalc() {
     LoadForm(Description());
-    for (const kelvarn::BusinessCentre& centre : kelvarn::businessCentres()) {
-        const std::string caption = std::string(centre.code) + "  " + std::string(centre.name);
-        gui::TMenuItem& item = contextMenu.Add({.caption = caption, .autoCheck = true});
-        item.OnClick = [this](gui::TObject* sender) { centreItemClick(sender); };
-        centreItems.push_back(&item);
-    }
-    holidaysFileItem = &contextMenu.Add({.caption = "Holidays from file\u2026", .autoCheck = true});
-    holidaysFileItem->OnClick = [this](gui::TObject* sender) { holidaysFileItemClick(sender); };
-    noHolidaysItem = &contextMenu.Add({.caption = "No holidays", .autoCheck = true});
-    noHolidaysItem->OnClick = [this](gui::TObject* sender) { noHolidaysItemClick(sender); };
-    contextMenu.AddSeparator();
-    copyResultsItem = &contextMenu.Add({.caption = "Copy results", .shortCut = "Ctrl+Shift+C"});
-    copyResultsItem->OnClick = [this](gui::TObject* sender) { copyResultsItemClick(sender); };
-    SetPopupMenu(&contextMenu);
 }
 
 void TDateCalc::FormCreate(gui::TObject*) {

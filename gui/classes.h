@@ -18,4 +18,15 @@ public:
 // An event without data beyond its sender. An empty function means "no handler".
 using TNotifyEvent = std::function<void(TObject* sender)>;
 
+// A form's handler of such an event, as a form's description names it.
+template <class Form>
+using THandler = void (Form::*)(TObject* sender);
+
+// The event that calls the handler on the form; empty for no handler.
+template <class Form>
+TNotifyEvent bindHandler(Form& form, THandler<Form> handler) {
+    if (handler == nullptr) return {};
+    return [&form, handler](TObject* sender) { (form.*handler)(sender); };
+}
+
 }  // namespace gui

@@ -274,7 +274,7 @@ private:
     QDate dateAtOpen_;
 };
 
-TDateTimePicker::TDateTimePicker(const TControlDesign& design, QWidget* parent)
+TDateTimePicker::TDateTimePicker(const Design& design, QWidget* parent)
     : TControl(design, new PickerEdit(parent, [this] { WatchCalendar(); })),
       edit_(static_cast<QDateEdit*>(Handle())) {
     edit_->setCalendarPopup(true);
@@ -292,12 +292,6 @@ void TDateTimePicker::WatchCalendar() {
     if (watch_ == nullptr) watch_ = new CalendarWatch(*this, edit_);
 }
 
-void TDateTimePicker::BindEvents(TControlEvents events) {
-    OnChange = std::exchange(events.onChange, {});
-    OnCloseUp = std::exchange(events.onCloseUp, {});
-    TControl::BindEvents(std::move(events));
-}
-
 rtl::TDateTime TDateTimePicker::Date() const {
     const QDate date = edit_->date();
     return rtl::EncodeDate(date.year(), date.month(), date.day());
@@ -312,7 +306,7 @@ void TDateTimePicker::SetDate(rtl::TDateTime date) {
     knownDay_ = wanted.toJulianDay();
 }
 
-TStatusBar::TStatusBar(const TControlDesign& design, QWidget* parent)
+TStatusBar::TStatusBar(const Design& design, QWidget* parent)
     : TControl(design, new QStatusBar(parent)), text_(new QLabel) {
     auto* bar = static_cast<QStatusBar*>(Handle());
     bar->setSizeGripEnabled(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "gui/controls.h"
@@ -22,11 +23,29 @@ namespace gui {
 // SetDate from the program raises nothing. Dates range from 1 January 1900 to 31 December 9999.
 class TDateTimePicker : public TControl {
 public:
-    TDateTimePicker(const TControlDesign& design, QWidget* parent);
+    struct Design {
+        int left = 0, top = 0, width = 0, height = 0;
+        std::optional<TFontSpec> font = std::nullopt;
+        int tabOrder = -1;
+        TAlign align = TAlign::alNone;
+    };
+    template <class Form>
+    struct Spec {
+        TParentField<Form> parent = nullptr;
+        Design design = {};
+        THandler<Form> onChange = nullptr;
+        THandler<Form> onCloseUp = nullptr;
+    };
+
+    TDateTimePicker(const Design& design, QWidget* parent);
     rtl::TDateTime Date() const;
     // Throws rtl::EConvertError for a date outside the picker's range.
     void SetDate(rtl::TDateTime date);
-    void BindEvents(TControlEvents events) override;
+    template <class Form>
+    void BindEvents(Form& form, const Spec<Form>& spec) {
+        OnChange = bindHandler(form, spec.onChange);
+        OnCloseUp = bindHandler(form, spec.onCloseUp);
+    }
     TNotifyEvent OnChange;
     TNotifyEvent OnCloseUp;
 
@@ -43,7 +62,19 @@ private:
 // The status line at the bottom of a form: one text area, no size grip.
 class TStatusBar : public TControl {
 public:
-    TStatusBar(const TControlDesign& design, QWidget* parent);
+    struct Design {
+        int left = 0, top = 0, width = 0, height = 0;
+        std::optional<TFontSpec> font = std::nullopt;
+        int tabOrder = -1;
+        TAlign align = TAlign::alNone;
+    };
+    template <class Form>
+    struct Spec {
+        TParentField<Form> parent = nullptr;
+        Design design = {};
+    };
+
+    TStatusBar(const Design& design, QWidget* parent);
     std::string SimpleText() const;
     void SetSimpleText(const std::string& text);
 

@@ -4,21 +4,15 @@
 
 #include "gui/application.h"
 #include "gui/detail/widget_helpers.h"
-#include "rtl/exceptions.h"
 
 namespace gui {
 
-TControl::TControl(const TControlDesign& design, QWidget* widget)
-    : tabOrder_(design.tabOrder), align_(design.align), widget_(widget) {
-    widget->setGeometry(design.left, design.top, design.width, design.height);
-    if (design.font) widget->setFont(fontFor(*design.font));
-    if (design.handPointCursor) widget->setCursor(Qt::PointingHandCursor);
-    if (design.tabOrder < 0) widget->setFocusPolicy(Qt::NoFocus);
-}
-
-void TControl::BindEvents(TControlEvents events) {
-    if (events.onChange || events.onClick || events.onCloseUp)
-        throw rtl::Exception("A form description gives a control an event it never raises");
+TControl::TControl(QWidget* widget, int left, int top, int width, int height,
+                   const std::optional<TFontSpec>& font, int tabOrder, TAlign align)
+    : tabOrder_(tabOrder), align_(align), widget_(widget) {
+    widget->setGeometry(left, top, width, height);
+    if (font) widget->setFont(fontFor(*font));
+    if (tabOrder < 0) widget->setFocusPolicy(Qt::NoFocus);
 }
 
 void TControl::Raise(const TNotifyEvent& event) {

@@ -60,10 +60,10 @@ private:
 
 }  // namespace
 
-TPanel::TPanel(const TControlDesign& design, QWidget* parent)
+TPanel::TPanel(const Design& design, QWidget* parent)
     : TControl(design, new BevelPanel(parent, design.bevelOuter, design.bevelInner)) {}
 
-TImage::TImage(const TControlDesign& design, QWidget* parent)
+TImage::TImage(const Design& design, QWidget* parent)
     : TControl(design, new PictureLabel(parent, design.picture)) {
     static_cast<QLabel*>(Handle())->setScaledContents(design.stretch);
 }

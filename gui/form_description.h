@@ -1,71 +1,38 @@
 #pragma once
 
-// The declarative description of a form: the form's own design, its two events, and one entry
-// per control in creation order. Every entry names the form's member that receives the control
-// and the form's handlers for its events by member pointer, so the compiler checks each name
-// and the member's type decides the control's class.
+// The declarative description of a form: the form's own design, its events, one entry per
+// control in creation order, and its popup menu. Every entry names the form's member that
+// receives the control or the item, and the form's handlers, by member pointer, so the compiler
+// checks each name. A control's entry is written against its class's own `Spec<Form>` (the
+// member's type decides the class), so that a property or an event the class does not have does
+// not compile:
+//
+//     gui::Control(&TDateCalc::tenorCB,
+//                  {.parent = &TDateCalc::topPanel,
+//                   .design = {.left = 136, .top = 136, .width = 137, .height = 24, .tabOrder = 3},
+//                   .onChange = &TDateCalc::tenorCBChange}),
 
 #include <concepts>
 #include <cstdint>
-#include <functional>
-#include <memory>
-#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "gui/classes.h"
-
-class QWidget;
+#include "gui/com_ctrls.h"
+#include "gui/control_design.h"
+#include "gui/ext_ctrls.h"
+#include "gui/menus.h"
+#include "gui/std_ctrls.h"
 
 namespace gui {
 
-class TControl;
-
-// Where a control docks inside its parent; docked controls take their place in creation order.
-enum class TAlign { alNone, alTop, alBottom, alClient };
-enum class TBevelCut { bvNone, bvLowered, bvRaised };
 // bsSingle: fixed frame with minimise button; bsDialog: fixed dialog frame, no minimise.
 enum class TBorderStyle { bsSingle, bsDialog };
 enum class TPosition { poDesigned, poScreenCenter };
-
-struct TFontSpec {
-    std::string_view name;
-    int height;  // negative: character height in pixels at 96 dpi
-    bool bold = false;
-    bool italic = false;
-};
-
-// An item of a list: the text it shows and the value it stands for.
-struct TListItem {
-    // Implicit, so that a list of texts alone is a list of items.
-    constexpr TListItem(std::string_view text, int value = 0) : text(text), value(value) {}
-
-    std::string_view text;
-    int value;
-};
-
-// How a control looks and behaves, whatever its class; each class reads what applies to it.
-struct TControlDesign {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    std::string_view text = {};  // caption of labels, buttons and panels; text of edits
-    std::vector<TListItem> items = {};
-    std::optional<TFontSpec> font = std::nullopt;  // none: the parent's font
-    int tabOrder = -1;                             // -1: not a tab stop
-    TAlign align = TAlign::alNone;
-    bool readOnly = false;
-    bool isDefault = false;  // the button Enter presses
-    bool wordWrap = false;
-    bool handPointCursor = false;
-    bool stretch = false;
-    int dropDownCount = 8;
-    TBevelCut bevelInner = TBevelCut::bvNone;
-    TBevelCut bevelOuter = TBevelCut::bvRaised;
-    std::string_view picture = {};  // resource path of an image
-};
 
 // A window icon's pixels, row by row from the top, each 0xAARRGGBB with the colour not
 // premultiplied. Held in the description as a form file holds its icon, so that showing the
@@ -87,59 +54,73 @@ struct TFormDesign {
     TIconPixels icon = {};  // none when empty
 };
 
-// The events a control can raise, each bound to its form's handler or empty.
-struct TControlEvents {
-    TNotifyEvent onChange;
-    TNotifyEvent onClick;
-    TNotifyEvent onCloseUp;
+// A control of the description: the member that receives it and its class's `Spec<Form>`.
+template <class Form, class ControlClass>
+struct TControlEntry {
+    ControlClass* Form::*field;
+    typename ControlClass::template Spec<Form> spec;
 };
 
+// An entry of any of the classes a description can make, held by value so that a description
+// costs no allocation per control; a new control class joins this list.
 template <class Form>
-using THandler = void (Form::*)(TObject* sender);
+using TAnyControlEntry =
+    std::variant<TControlEntry<Form, TLabel>, TControlEntry<Form, TEdit>,
+                 TControlEntry<Form, TComboBox>, TControlEntry<Form, TButton>,
+                 TControlEntry<Form, TPanel>, TControlEntry<Form, TImage>,
+                 TControlEntry<Form, TDateTimePicker>, TControlEntry<Form, TStatusBar>>;
 
-// A member of Form that holds a control, of whatever class the member's type names. Empty when
-// default-constructed (a control placed on the form itself has no parent member).
+// The entry of the control that lands in the member. The second argument is read as the
+// `Spec<Form>` of the member's class: it takes no part in deducing the class.
+template <class Form, std::derived_from<TControl> ControlClass>
+TAnyControlEntry<Form> Control(ControlClass* Form::*field,
+                               typename ControlClass::template Spec<Form> spec) {
+    return TControlEntry<Form, ControlClass>{field, std::move(spec)};
+}
+
+// A menu item that lands in the member.
 template <class Form>
-class TControlField {
-public:
-    // Written out rather than defaulted: GCC 12 stops with an internal error on a defaulted one
-    // used as a member's default initializer.
-    TControlField() noexcept {}
-
-    // Implicit, so that a description names the member alone: `.field = &TForm1::okButton`.
-    template <std::derived_from<TControl> Control>
-    TControlField(Control* Form::*member)
-        : create_([member](Form& form, const TControlDesign& design, QWidget* parent) {
-              auto control = std::make_unique<Control>(design, parent);
-              form.*member = control.get();
-              return std::unique_ptr<TControl>(std::move(control));
-          }),
-          get_([member](const Form& form) -> TControl* { return form.*member; }) {}
-
-    explicit operator bool() const { return static_cast<bool>(get_); }
-
-    // Makes the control, stores it in the member and hands it to its owner.
-    std::unique_ptr<TControl> Create(Form& form, const TControlDesign& design,
-                                     QWidget* parent) const {
-        return create_(form, design, parent);
-    }
-    TControl* Of(const Form& form) const { return get_(form); }
-
-private:
-    std::function<std::unique_ptr<TControl>(Form&, const TControlDesign&, QWidget*)> create_;
-    std::function<TControl*(const Form&)> get_;
+struct TMenuItemEntry {
+    TMenuItem* Form::*field;
+    TMenuItem::Spec<Form> spec;
 };
 
+// A run of items made from a list, one per caption, that land in the vector member in their
+// order. They share their kind and their handler, which tells them apart by its sender.
 template <class Form>
-struct TControlSpec {
-    TControlField<Form> field;
-    TControlField<Form> parent{};  // empty: the form itself
-    TControlDesign design;
-    // A label's control: it takes the label's text as its accessible name.
-    TControlField<Form> focusControl{};
-    THandler<Form> onChange = nullptr;
+struct TMenuItemsSpec {
+    std::vector<std::string> captions;
+    bool autoCheck = false;
     THandler<Form> onClick = nullptr;
-    THandler<Form> onCloseUp = nullptr;
+};
+
+template <class Form>
+struct TMenuItemsEntry {
+    std::vector<TMenuItem*> Form::*field;
+    TMenuItemsSpec<Form> spec;
+};
+
+// The line between two groups of items.
+struct TMenuSeparator {};
+
+template <class Form>
+using TAnyMenuEntry = std::variant<TMenuItemEntry<Form>, TMenuItemsEntry<Form>, TMenuSeparator>;
+
+template <class Form>
+TAnyMenuEntry<Form> MenuItem(TMenuItem* Form::*field, TMenuItem::Spec<Form> spec) {
+    return TMenuItemEntry<Form>{field, std::move(spec)};
+}
+
+template <class Form>
+TAnyMenuEntry<Form> MenuItems(std::vector<TMenuItem*> Form::*field, TMenuItemsSpec<Form> spec) {
+    return TMenuItemsEntry<Form>{field, std::move(spec)};
+}
+
+// The form's context menu: the member that holds it and its entries in their order.
+template <class Form>
+struct TPopupMenuSpec {
+    TPopupMenu Form::*field = nullptr;  // none: the form has no menu of its own
+    std::vector<TAnyMenuEntry<Form>> items = {};
 };
 
 template <class Form>
@@ -148,7 +129,8 @@ struct TFormSpec {
     THandler<Form> onCreate = nullptr;
     THandler<Form> onDestroy = nullptr;
     THandler<Form> onShow = nullptr;
-    std::vector<TControlSpec<Form>> controls;
+    std::vector<TAnyControlEntry<Form>> controls = {};
+    TPopupMenuSpec<Form> popupMenu = {};
 };
 
 }  // namespace gui

@@ -126,12 +126,11 @@ void TForm::CreateWindow(const TFormDesign& design) {
     position_ = design.position;
 }
 
-TControl& TForm::AddControl(std::unique_ptr<TControl> control) {
+void TForm::AddControl(std::unique_ptr<TControl> control) {
     if (auto* button = dynamic_cast<TButton*>(control.get());
         button != nullptr && button->IsDefault())
         defaultButton_ = button;
     controls_.push_back(std::move(control));
-    return *controls_.back();
 }
 
 void TForm::NameAfter(TControl& control, std::string_view caption) {

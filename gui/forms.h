@@ -2,18 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "gui/classes.h"
 #include "gui/controls.h"
 #include "gui/form_description.h"
+#include "gui/menus.h"
 
 class QWidget;
 
 namespace gui {
 
-class TButton;
-class TPopupMenu;
 class FormWindow;
 
 // A top-level window built from its form description, as a form designer would bind it: each
@@ -49,40 +50,68 @@ public:
 protected:
     TForm();
 
-    // Builds the window and its controls from the description, fills the control members and
-    // binds every event to its handler on this form.
+    // Builds the window, its controls and its menu from the description, fills the members it
+    // names and binds every event to its handler on this form.
     template <class Form>
     void LoadForm(const TFormSpec<Form>& description) {
         Form& self = static_cast<Form&>(*this);
         CreateWindow(description.design);
-        for (const TControlSpec<Form>& entry : description.controls) {
-            QWidget* parent = entry.parent ? entry.parent.Of(self)->Handle() : Handle();
-            TControl& control = AddControl(entry.field.Create(self, entry.design, parent));
-            control.BindEvents({.onChange = Bind(self, entry.onChange),
-                                .onClick = Bind(self, entry.onClick),
-                                .onCloseUp = Bind(self, entry.onCloseUp)});
-        }
+        for (const TAnyControlEntry<Form>& entry : description.controls)
+            std::visit([&](const auto& control) { LoadControl(self, control); }, entry);
         // A label may come before its control, so labels name their controls once all exist.
-        for (const TControlSpec<Form>& entry : description.controls)
-            if (entry.focusControl) NameAfter(*entry.focusControl.Of(self), entry.design.text);
-        OnCreate = Bind(self, description.onCreate);
-        OnShow = Bind(self, description.onShow);
-        OnDestroy = Bind(self, description.onDestroy);
+        for (const TAnyControlEntry<Form>& entry : description.controls) {
+            const auto* label = std::get_if<TControlEntry<Form, TLabel>>(&entry);
+            if (label != nullptr && label->spec.focusControl)
+                NameAfter(*label->spec.focusControl.Of(self), label->spec.design.caption);
+        }
+        OnCreate = bindHandler(self, description.onCreate);
+        OnShow = bindHandler(self, description.onShow);
+        OnDestroy = bindHandler(self, description.onDestroy);
         ArrangeControls();
         PolishWhenShown();
+        if (description.popupMenu.field != nullptr) LoadPopupMenu(self, description.popupMenu);
     }
 
 private:
     friend class FormWindow;
 
+    template <class Form, class ControlClass>
+    void LoadControl(Form& self, const TControlEntry<Form, ControlClass>& entry) {
+        const auto& spec = entry.spec;
+        QWidget* parent = spec.parent != nullptr ? (self.*spec.parent)->Handle() : Handle();
+        auto control = std::make_unique<ControlClass>(spec.design, parent);
+        self.*entry.field = control.get();
+        // A class that raises no events takes no handlers.
+        if constexpr (requires { control->BindEvents(self, spec); })
+            control->BindEvents(self, spec);
+        AddControl(std::move(control));
+    }
+
     template <class Form>
-    static TNotifyEvent Bind(Form& form, THandler<Form> handler) {
-        if (handler == nullptr) return {};
-        return [&form, handler](TObject* sender) { (form.*handler)(sender); };
+    void LoadPopupMenu(Form& self, const TPopupMenuSpec<Form>& description) {
+        TPopupMenu& menu = self.*description.field;
+        const auto add = [&](const TMenuItem::Design& design, THandler<Form> onClick) {
+            TMenuItem& item = menu.Add(design);
+            item.OnClick = bindHandler(self, onClick);
+            return &item;
+        };
+        for (const TAnyMenuEntry<Form>& entry : description.items) {
+            if (const auto* item = std::get_if<TMenuItemEntry<Form>>(&entry)) {
+                self.*item->field = add(item->spec.design, item->spec.onClick);
+            } else if (const auto* run = std::get_if<TMenuItemsEntry<Form>>(&entry)) {
+                std::vector<TMenuItem*>& items = self.*run->field;
+                for (const std::string& caption : run->spec.captions)
+                    items.push_back(add({.caption = caption, .autoCheck = run->spec.autoCheck},
+                                        run->spec.onClick));
+            } else {
+                menu.AddSeparator();
+            }
+        }
+        SetPopupMenu(&menu);
     }
 
     void CreateWindow(const TFormDesign& design);
-    TControl& AddControl(std::unique_ptr<TControl> control);
+    void AddControl(std::unique_ptr<TControl> control);
     // The control is announced to screen readers by its label's caption.
     static void NameAfter(TControl& control, std::string_view caption);
     // Docks the aligned controls and sets the tab order, once every control exists.

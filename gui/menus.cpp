@@ -10,7 +10,7 @@
 
 namespace gui {
 
-TMenuItem::TMenuItem(QObject& owner, const TMenuItemDesign& design)
+TMenuItem::TMenuItem(QObject& owner, const Design& design)
     : action_(new QAction(toQString(design.caption), &owner)) {
     action_->setCheckable(design.autoCheck);
     if (!design.shortCut.empty()) action_->setShortcut(QKeySequence(toQString(design.shortCut)));
@@ -36,7 +36,7 @@ TPopupMenu::~TPopupMenu() {
     menu_.reset();
 }
 
-TMenuItem& TPopupMenu::Add(const TMenuItemDesign& design) {
+TMenuItem& TPopupMenu::Add(const TMenuItem::Design& design) {
     items_.push_back(std::unique_ptr<TMenuItem>(new TMenuItem(*owner_, design)));
     actions_.push_back(items_.back()->Handle());
     if (menu_) menu_->addAction(actions_.back());

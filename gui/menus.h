@@ -13,17 +13,22 @@ class QWidget;
 
 namespace gui {
 
-struct TMenuItemDesign {
-    std::string_view caption;
-    bool autoCheck = false;          // a check item: a click flips its tick before OnClick runs
-    std::string_view shortCut = {};  // such as "Ctrl+Shift+C": works anywhere in the form
-};
-
 // One command of a popup menu. OnClick runs when the user chooses it, from the menu or by its
 // shortcut, inside the application's dispatch boundary; SetChecked from the program raises
 // nothing.
 class TMenuItem : public TObject {
 public:
+    struct Design {
+        std::string_view caption;
+        bool autoCheck = false;          // a check item: a click flips its tick before OnClick runs
+        std::string_view shortCut = {};  // such as "Ctrl+Shift+C": works anywhere in the form
+    };
+    template <class Form>
+    struct Spec {
+        Design design = {};
+        THandler<Form> onClick = nullptr;
+    };
+
     bool Checked() const;
     void SetChecked(bool checked);
     TNotifyEvent OnClick;
@@ -33,7 +38,7 @@ public:
 
 private:
     friend class TPopupMenu;
-    TMenuItem(QObject& owner, const TMenuItemDesign& design);
+    TMenuItem(QObject& owner, const Design& design);
     QAction* action_;
 };
 
@@ -45,7 +50,7 @@ public:
     TPopupMenu();
     ~TPopupMenu() override;
 
-    TMenuItem& Add(const TMenuItemDesign& design);
+    TMenuItem& Add(const TMenuItem::Design& design);
     void AddSeparator();
     // Opens the menu at a point of the screen without waiting for the choice.
     void Popup(int x, int y);

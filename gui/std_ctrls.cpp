@@ -158,24 +158,21 @@ private:
 
 }  // namespace
 
-TLabel::TLabel(const TControlDesign& design, QWidget* parent)
+TLabel::TLabel(const Design& design, QWidget* parent)
     : TControl(design, new CaptionLabel(parent, [this] { Raise(OnClick); })),
       label_(static_cast<QLabel*>(Handle())) {
     label_->setTextFormat(Qt::PlainText);
     label_->setWordWrap(design.wordWrap);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetCaption(std::string(design.text));
+    if (design.handPointCursor) label_->setCursor(Qt::PointingHandCursor);
+    SetCaption(std::string(design.caption));
 }
 
 // A label that is clicked and has a place in the tab order is a link: it takes the focus and
 // is announced as a link, by its caption.
-void TLabel::BindEvents(TControlEvents events) {
-    OnClick = std::exchange(events.onClick, {});
-    TControl::BindEvents(std::move(events));
-    if (OnClick && TabOrder() >= 0) {
-        label_->setFocusPolicy(Qt::StrongFocus);
-        setAccessibleRole(label_, QAccessible::Link);
-    }
+void TLabel::MakeLink() {
+    label_->setFocusPolicy(Qt::StrongFocus);
+    setAccessibleRole(label_, QAccessible::Link);
 }
 
 std::string TLabel::Caption() const {
@@ -186,7 +183,7 @@ void TLabel::SetCaption(const std::string& caption) {
     static_cast<CaptionLabel*>(label_)->setCaption(QString::fromStdString(caption));
 }
 
-TEdit::TEdit(const TControlDesign& design, QWidget* parent)
+TEdit::TEdit(const Design& design, QWidget* parent)
     : TControl(design, new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Handle())) {
     edit_->setText(toQString(design.text));
     edit_->setReadOnly(design.readOnly);
@@ -201,7 +198,7 @@ void TEdit::SetText(const std::string& text) {
     edit_->setCursorPosition(0);
 }
 
-TComboBox::TComboBox(const TControlDesign& design, QWidget* parent)
+TComboBox::TComboBox(const Design& design, QWidget* parent)
     : TControl(design, new QComboBox(parent)), combo_(static_cast<QComboBox*>(Handle())) {
     // A field of its own makes the list editable without building its drop-down, which
     // setEditable would build at once; the drop-down is built when it first opens.
@@ -286,16 +283,11 @@ void TComboBox::ShowItemInForce() {
     combo_->lineEdit()->setText(combo_->itemText(index));
 }
 
-void TComboBox::BindEvents(TControlEvents events) {
-    OnChange = std::exchange(events.onChange, {});
-    TControl::BindEvents(std::move(events));
-}
-
-TButton::TButton(const TControlDesign& design, QWidget* parent)
+TButton::TButton(const Design& design, QWidget* parent)
     : TControl(design, new FocusButton(parent)),
       button_(static_cast<QPushButton*>(Handle())),
       isDefault_(design.isDefault) {
-    button_->setText(toQString(design.text));
+    button_->setText(toQString(design.caption));
     // Enter on a focused button presses that button; elsewhere the form presses its default.
     button_->setAutoDefault(true);
     button_->setDefault(design.isDefault);
@@ -304,11 +296,6 @@ TButton::TButton(const TControlDesign& design, QWidget* parent)
 
 void TButton::Click() {
     button_->click();
-}
-
-void TButton::BindEvents(TControlEvents events) {
-    OnClick = std::exchange(events.onClick, {});
-    TControl::BindEvents(std::move(events));
 }
 
 }  // namespace gui

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gui/controls.h"
@@ -16,13 +18,37 @@ namespace gui {
 // A static text. With a click handler and the hand cursor it serves as a link.
 class TLabel : public TControl {
 public:
-    TLabel(const TControlDesign& design, QWidget* parent);
+    struct Design {
+        int left = 0, top = 0, width = 0, height = 0;
+        std::optional<TFontSpec> font = std::nullopt;
+        int tabOrder = -1;
+        TAlign align = TAlign::alNone;
+        std::string_view caption = {};
+        bool wordWrap = false;
+        bool handPointCursor = false;
+    };
+    template <class Form>
+    struct Spec {
+        TParentField<Form> parent = nullptr;
+        Design design = {};
+        // The control the label names: it takes the label's caption as its accessible name.
+        TControlField<Form> focusControl{};
+        THandler<Form> onClick = nullptr;
+    };
+
+    TLabel(const Design& design, QWidget* parent);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
-    void BindEvents(TControlEvents events) override;
+    template <class Form>
+    void BindEvents(Form& form, const Spec<Form>& spec) {
+        OnClick = bindHandler(form, spec.onClick);
+        if (OnClick && TabOrder() >= 0) MakeLink();
+    }
     TNotifyEvent OnClick;
 
 private:
+    void MakeLink();
+
     QLabel* label_;
 };
 
@@ -30,7 +56,21 @@ private:
 // and copied.
 class TEdit : public TControl {
 public:
-    TEdit(const TControlDesign& design, QWidget* parent);
+    struct Design {
+        int left = 0, top = 0, width = 0, height = 0;
+        std::optional<TFontSpec> font = std::nullopt;
+        int tabOrder = -1;
+        TAlign align = TAlign::alNone;
+        std::string_view text = {};
+        bool readOnly = false;
+    };
+    template <class Form>
+    struct Spec {
+        TParentField<Form> parent = nullptr;
+        Design design = {};
+    };
+
+    TEdit(const Design& design, QWidget* parent);
     std::string Text() const;
     void SetText(const std::string& text);
 
@@ -47,7 +87,22 @@ private:
 // item in force: the last one picked, set or typed.
 class TComboBox : public TControl {
 public:
-    TComboBox(const TControlDesign& design, QWidget* parent);
+    struct Design {
+        int left = 0, top = 0, width = 0, height = 0;
+        std::optional<TFontSpec> font = std::nullopt;
+        int tabOrder = -1;
+        TAlign align = TAlign::alNone;
+        std::vector<TListItem> items = {};
+        int dropDownCount = 8;  // the items the open list shows without scrolling
+    };
+    template <class Form>
+    struct Spec {
+        TParentField<Form> parent = nullptr;
+        Design design = {};
+        THandler<Form> onChange = nullptr;
+    };
+
+    TComboBox(const Design& design, QWidget* parent);
     int ItemIndex() const;
     void SetItemIndex(int index);
     int ItemCount() const;
@@ -56,7 +111,10 @@ public:
     int ItemValue(int index) const;
     // The index of the first item holding the value, or -1.
     int IndexOfValue(int value) const;
-    void BindEvents(TControlEvents events) override;
+    template <class Form>
+    void BindEvents(Form& form, const Spec<Form>& spec) {
+        OnChange = bindHandler(form, spec.onChange);
+    }
     TNotifyEvent OnChange;
 
 private:
@@ -72,10 +130,28 @@ private:
 // on another button.
 class TButton : public TControl {
 public:
-    TButton(const TControlDesign& design, QWidget* parent);
+    struct Design {
+        int left = 0, top = 0, width = 0, height = 0;
+        std::optional<TFontSpec> font = std::nullopt;
+        int tabOrder = -1;
+        TAlign align = TAlign::alNone;
+        std::string_view caption = {};
+        bool isDefault = false;  // the button Enter presses
+    };
+    template <class Form>
+    struct Spec {
+        TParentField<Form> parent = nullptr;
+        Design design = {};
+        THandler<Form> onClick = nullptr;
+    };
+
+    TButton(const Design& design, QWidget* parent);
     bool IsDefault() const { return isDefault_; }
     void Click();
-    void BindEvents(TControlEvents events) override;
+    template <class Form>
+    void BindEvents(Form& form, const Spec<Form>& spec) {
+        OnClick = bindHandler(form, spec.onClick);
+    }
     TNotifyEvent OnClick;
 
 private:

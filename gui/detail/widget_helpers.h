@@ -7,7 +7,7 @@
 #include <QString>
 #include <string_view>
 
-#include "gui/form_description.h"
+#include "gui/control_design.h"
 
 namespace gui {
 

@@ -45,21 +45,25 @@ public:
                        .font = {.name = "Arial", .height = -13}},
             .onShow = &TestForm::shown,
             .controls = {
-                {.field = &TestForm::list,
-                 .design = {.left = 8,
-                            .top = 8,
-                            .width = 137,
-                            .height = 24,
-                            .items = {{"One", 1}, {"Two", 2}, {"Three", 3}},
-                            .tabOrder = 0},
-                 .onChange = &TestForm::changed},
-                {.field = &TestForm::picker,
-                 .design = {.left = 8, .top = 40, .width = 137, .height = 24, .tabOrder = 1},
-                 .onChange = &TestForm::changed},
-                {.field = &TestForm::button,
-                 .design =
-                     {.left = 8, .top = 72, .width = 75, .height = 25, .text = "Go", .tabOrder = 2},
-                 .onClick = &TestForm::pressed},
+                gui::Control(&TestForm::list,
+                             {.design = {.left = 8,
+                                         .top = 8,
+                                         .width = 137,
+                                         .height = 24,
+                                         .tabOrder = 0,
+                                         .items = {{"One", 1}, {"Two", 2}, {"Three", 3}}},
+                              .onChange = &TestForm::changed}),
+                gui::Control(
+                    &TestForm::picker,
+                    {.design = {.left = 8, .top = 40, .width = 137, .height = 24, .tabOrder = 1},
+                     .onChange = &TestForm::changed}),
+                gui::Control(&TestForm::button, {.design = {.left = 8,
+                                                            .top = 72,
+                                                            .width = 75,
+                                                            .height = 25,
+                                                            .tabOrder = 2,
+                                                            .caption = "Go"},
+                                                 .onClick = &TestForm::pressed}),
             }};
     }
 
@@ -215,13 +219,6 @@ TEST(GuiLayerForm, AHiddenFormIsStyledWhenShown) {
     for (const QWidget* widget : widgets)
         EXPECT_TRUE(widget->testAttribute(Qt::WA_WState_Polished))
             << widget->metaObject()->className();
-}
-
-// A handler for an event the control never raises would never run: the form refuses it.
-TEST(GuiLayerForm, AnEventTheControlNeverRaisesIsRefused) {
-    gui::TFormSpec<TestForm> design = TestForm::Description();
-    design.controls[2].onChange = design.controls[0].onChange;  // a button has no change event
-    EXPECT_THROW(TestForm{design}, rtl::Exception);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A form's context menu: opened from anywhere on the form by mouse and keyboard, in place of the
-// controls' own menus, with items that run their handlers once and check items that flip.
+// controls' own menus, with items that run their handlers once and check items that flip; and a
+// menu made from the form's description, its items in the members and handlers it names.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <QMenu>
 #include <QTest>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "gui/forms.h"
 #include "gui/menus.h"
@@ -28,30 +31,29 @@ public:
     gui::TMenuItem& london = menu.Add({.caption = "GBLO", .autoCheck = true});
 
     MenuForm() {
-        LoadForm(gui::TFormSpec<MenuForm>{.design = {.caption = "Menu",
-                                                     .borderStyle = gui::TBorderStyle::bsSingle,
-                                                     .position = gui::TPosition::poDesigned,
-                                                     .left = 10,
-                                                     .top = 10,
-                                                     .clientWidth = 200,
-                                                     .clientHeight = 80,
-                                                     .font = {.name = "Arial", .height = -13}},
-                                          .controls = {
-                                              {.field = &MenuForm::edit,
-                                               .design = {.left = 8,
+        LoadForm(gui::TFormSpec<MenuForm>{
+            .design = {.caption = "Menu",
+                       .borderStyle = gui::TBorderStyle::bsSingle,
+                       .position = gui::TPosition::poDesigned,
+                       .left = 10,
+                       .top = 10,
+                       .clientWidth = 200,
+                       .clientHeight = 80,
+                       .font = {.name = "Arial", .height = -13}},
+            .controls = {
+                gui::Control(&MenuForm::edit, {.design = {.left = 8,
                                                           .top = 8,
                                                           .width = 137,
                                                           .height = 24,
                                                           .tabOrder = 0,
-                                                          .readOnly = true}},
-                                              {.field = &MenuForm::list,
-                                               .design = {.left = 8,
+                                                          .readOnly = true}}),
+                gui::Control(&MenuForm::list, {.design = {.left = 8,
                                                           .top = 40,
                                                           .width = 137,
                                                           .height = 24,
-                                                          .items = {{"One", 1}, {"Two", 2}},
-                                                          .tabOrder = 1}},
-                                          }});
+                                                          .tabOrder = 1,
+                                                          .items = {{"One", 1}, {"Two", 2}}}}),
+            }});
         SetPopupMenu(&menu);
     }
 };
@@ -128,6 +130,98 @@ TEST_F(PopupMenuTest, AnExceptionFromAnItemEndsInOneErrorBox) {
     form.copy.Handle()->trigger();
     ASSERT_EQ(RecordedErrors.size(), 1u);
     EXPECT_EQ(RecordedErrors[0].text, "Clipboard busy.");
+}
+
+// A form whose menu comes from its description: a run of check items from a list, a separator
+// and a command with a shortcut.
+class DescribedMenuForm : public gui::TForm {
+public:
+    gui::TEdit* edit;
+    gui::TPopupMenu menu;
+    std::vector<gui::TMenuItem*> centreItems;
+    gui::TMenuItem* copyItem;
+    std::vector<gui::TObject*> centreSenders;
+    int copies = 0;
+
+    DescribedMenuForm() {
+        LoadForm(gui::TFormSpec<DescribedMenuForm>{
+            .design = {.caption = "Menu",
+                       .borderStyle = gui::TBorderStyle::bsSingle,
+                       .position = gui::TPosition::poDesigned,
+                       .left = 10,
+                       .top = 10,
+                       .clientWidth = 200,
+                       .clientHeight = 80,
+                       .font = {.name = "Arial", .height = -13}},
+            .controls = {gui::Control(
+                &DescribedMenuForm::edit,
+                {.design = {.left = 8, .top = 8, .width = 137, .height = 24, .tabOrder = 0}})},
+            .popupMenu = {.field = &DescribedMenuForm::menu,
+                          .items = {
+                              gui::MenuItems(&DescribedMenuForm::centreItems,
+                                             {.captions = {"GBLO  London", "USNY  New York"},
+                                              .autoCheck = true,
+                                              .onClick = &DescribedMenuForm::centreItemClick}),
+                              gui::TMenuSeparator{},
+                              gui::MenuItem(&DescribedMenuForm::copyItem,
+                                            {.design = {.caption = "Copy results",
+                                                        .shortCut = "Ctrl+Shift+C"},
+                                             .onClick = &DescribedMenuForm::copyItemClick}),
+                          }}});
+    }
+
+private:
+    void centreItemClick(gui::TObject* sender) { centreSenders.push_back(sender); }
+    void copyItemClick(gui::TObject*) { ++copies; }
+};
+
+TEST(DescribedPopupMenu, ItemsLandInTheirMembersInOrderAndCallTheirHandlers) {
+    DescribedMenuForm form;
+    form.Show();
+    QApplication::setActiveWindow(form.Handle());
+
+    struct Shown {
+        const char* text;
+        bool checkable;
+        const char* shortcut;
+        bool separator;
+    };
+    // clang-format off
+    const std::vector<Shown> expected = {
+        {"GBLO  London",   true,  "",             false},
+        {"USNY  New York", true,  "",             false},
+        {"",               false, "",             true},
+        {"Copy results",   false, "Ctrl+Shift+C", false},
+    };
+    // clang-format on
+    const std::vector<QAction*>& actions = form.menu.Actions();
+    ASSERT_EQ(actions.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(actions[i]->text().toStdString(), expected[i].text) << i;
+        EXPECT_EQ(actions[i]->isCheckable(), expected[i].checkable) << i;
+        EXPECT_EQ(actions[i]->shortcut().toString().toStdString(), expected[i].shortcut) << i;
+        EXPECT_EQ(actions[i]->isSeparator(), expected[i].separator) << i;
+    }
+    ASSERT_EQ(form.centreItems.size(), 2u);
+    EXPECT_EQ(form.centreItems[0]->Handle(), actions[0]);
+    EXPECT_EQ(form.centreItems[1]->Handle(), actions[1]);
+    EXPECT_EQ(form.copyItem->Handle(), actions[3]);
+
+    // The second centre, chosen with the keyboard: the run's handler hears which item it was.
+    QWidget* edit = form.edit->Handle();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = static_cast<QMenu*>(form.menu.Handle());
+    ASSERT_TRUE(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_EQ(form.centreSenders, (std::vector<gui::TObject*>{form.centreItems[1]}));
+    EXPECT_TRUE(form.centreItems[1]->Checked());
+    EXPECT_FALSE(form.centreItems[0]->Checked());
+
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form.copies, 1);
 }
 
 }  // namespace
