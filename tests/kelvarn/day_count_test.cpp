@@ -258,8 +258,9 @@ TEST(YearFraction, EqualsTheDoubleQuotientForAll32BitCounts) {
 
 TEST(DayCountFactory, MakesEachBasisAndRefusesEveryOtherCode) {
     const std::type_info* const expected[] = {
-        &typeid(kelvarn::ActualActual), &typeid(kelvarn::Actual365), &typeid(kelvarn::Actual360),
-        &typeid(kelvarn::Thirty360),    &typeid(kelvarn::ThirtyE),   &typeid(kelvarn::ThirtyPlus),
+        &typeid(kelvarn::ActualActual),     &typeid(kelvarn::Actual365),
+        &typeid(kelvarn::Actual360),        &typeid(kelvarn::Thirty360),
+        &typeid(kelvarn::ThirtyE),          &typeid(kelvarn::ThirtyPlus),
         &typeid(kelvarn::ActualActualIsda), &typeid(kelvarn::ActualActualAfb),
         &typeid(kelvarn::ActualActualIcma), &typeid(kelvarn::Actual365L),
         &typeid(kelvarn::NoLeap365),        &typeid(kelvarn::Actual364),
