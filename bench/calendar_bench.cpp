@@ -122,4 +122,26 @@ void BM_BuildWholeCalendar(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildWholeCalendar)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// BUS/252 over 30 years under London and New York (the target: below 100 ns), spans starting
+// on different days so that the words' ends vary. The first count, which sums the calendar's
+// words once, is made before the timing.
+void BM_Business252ThirtyYears(benchmark::State& state) {
+    static const HolidayCalendar calendar = kelvarn::businessCentreCalendar("GBLO+USNY");
+    const auto basis =
+        kelvarn::makeDayCount(kelvarn::Basis::Business252, kelvarn::Frequency::Annual, calendar);
+    std::vector<KVDate> starts;
+    std::vector<KVDate> ends;
+    for (KVDate d(3, 1, 2000); starts.size() < kSampleCount; d.addDays(3)) {
+        starts.push_back(d);
+        ends.push_back(KVDate(d).addYears(30));
+    }
+    benchmark::DoNotOptimize(basis->yearFraction(starts[0], ends[0]));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::size_t k = i++ & (kSampleCount - 1);
+        benchmark::DoNotOptimize(basis->yearFraction(starts[k], ends[k]));
+    }
+}
+BENCHMARK(BM_Business252ThirtyYears);
+
 }  // namespace

@@ -165,7 +165,8 @@ void BM_ModFollowingHolidays(benchmark::State& state) {
 }
 BENCHMARK(BM_ModFollowingHolidays)->Arg(0)->Arg(50);
 
-// Argument: the day-count code (0 ActualActual ... 5 ThirtyPlus), over three-month periods.
+// Argument: the day-count code (0 ActualActual ... 16 ThirtyEIsda; BUS/252 with weekends only),
+// over three-month periods.
 void BM_DaysAndYearFraction(benchmark::State& state) {
     const SampleDates& dates = sampleDates();
     const auto basis = kelvarn::makeDayCount(static_cast<std::uint8_t>(state.range(0)), 0);
@@ -178,7 +179,7 @@ void BM_DaysAndYearFraction(benchmark::State& state) {
         benchmark::DoNotOptimize(basis->yearFraction(dates[k], ends[k]));
     }
 }
-BENCHMARK(BM_DaysAndYearFraction)->DenseRange(0, 5);
+BENCHMARK(BM_DaysAndYearFraction)->DenseRange(0, 16);
 
 // A calendar of 1,000 holidays on consecutive business days from Monday 3 January 2000.
 HolidayCalendar thousandHolidays() {

@@ -1,10 +1,12 @@
-// makeDayCount with every code and frequency byte, and days and yearFraction of all six bases
-// between two dates. The input is a code byte, a frequency byte and two dates, each a mode byte
-// followed by either a serial number (even mode: a valid date, folded into the span) or four
-// raw fields day, month, year, serial (odd mode: the bases promise exact counts for any field
-// values, since they validate nothing). Counts are recomputed here in 64-bit integers from the
-// bases' definitions; year fractions must equal the count / 360.0 or / 365.0 bit for bit.
+// makeDayCount with every code and frequency byte, days and yearFraction of the six first bases
+// between two dates, and of every later basis (BUS/252 with a small calendar). The input is a code
+// byte, a frequency byte and two dates, each a mode byte followed by either a serial number (even
+// mode: a valid date, folded into the span) or four raw fields day, month, year, serial (odd mode:
+// the bases promise exact counts for any field values, since they validate nothing). Counts are
+// recomputed here in 64-bit integers from the bases' definitions; year fractions must equal the
+// count / 360.0 or / 365.0 bit for bit.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -26,6 +28,8 @@ enum Basis : std::uint8_t {
     kThirtyPlus,
     kBasisCount
 };
+
+constexpr int kLastCode = 16;
 
 kelvarn::KVDate readDate(FuzzInput& in) {
     if (in.byte() % 2 == 0) return props::dateAt(in.int32());
@@ -95,6 +99,36 @@ void checkBasis(Basis basis, std::uint8_t frequency, const kelvarn::KVDate& star
                    "yearFraction is the count over the year length, correctly rounded");
 }
 
+// The later bases promise a whole, finite count and a finite fraction for any fields, 0 for a
+// calendar date and itself, and the actual days wherever they count actual days.
+void checkLaterBasis(std::uint8_t code, std::uint8_t frequency, const kelvarn::KVDate& start,
+                     const kelvarn::KVDate& end) {
+    static const kelvarn::HolidayCalendar holidays = [] {
+        kelvarn::HolidayCalendar c;
+        for (std::int32_t serial = 11000; serial < 12000; serial += 5) c.addHoliday(serial);
+        return c;
+    }();
+    const auto basis = static_cast<kelvarn::Basis>(code);
+    const auto dayCount =
+        kelvarn::makeDayCount(basis, static_cast<kelvarn::Frequency>(frequency), holidays);
+    const long double days = dayCount->days(start, end);
+    const long double fraction = dayCount->yearFraction(start, end);
+    props::require(std::isfinite(static_cast<double>(fraction)), "a finite fraction");
+    props::require(days == static_cast<long double>(static_cast<std::int64_t>(days)),
+                   "a whole count");
+    if (kelvarn::isCalendarDate(start.year, start.month, start.day)) {
+        props::require(
+            dayCount->days(start, start) == 0 && dayCount->yearFraction(start, start) == 0,
+            "a date and itself make nothing");
+    }
+    const bool actualDays =
+        basis != kelvarn::Basis::NoLeap365 && basis != kelvarn::Basis::Business252 &&
+        basis != kelvarn::Basis::ThirtyU360 && basis != kelvarn::Basis::ThirtyEIsda;
+    if (actualDays)
+        props::require(days == static_cast<long double>(std::int64_t{end.serial} - start.serial),
+                       "actual days");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -105,8 +139,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const kelvarn::KVDate end = readDate(in);
 
     props::requireOutcome(props::thrownBy([&] { kelvarn::makeDayCount(code, frequency); }),
-                          code < kBasisCount ? nullptr : kUnknownDayCount, "makeDayCount");
+                          code <= kLastCode ? nullptr : kUnknownDayCount, "makeDayCount");
     for (std::uint8_t basis = 0; basis < kBasisCount; ++basis)
         checkBasis(static_cast<Basis>(basis), frequency, start, end);
+    for (int later = kBasisCount; later <= kLastCode; ++later)
+        checkLaterBasis(static_cast<std::uint8_t>(later), frequency, start, end);
     return 0;
 }

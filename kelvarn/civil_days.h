@@ -62,6 +62,23 @@ constexpr std::int32_t serialOf(const Ymd& d) {
     return serialOf(d.year, d.month, d.day);
 }
 
+// The day of the Gregorian calendar with the serial day number, for any 32-bit number (held in
+// 64 bits, so no step overflows): the inverse of serialOf.
+constexpr Ymd civilOf(std::int32_t serial) {
+    constexpr std::int64_t kSerialOfMarch1Year0 = 1721120 - 2440000;
+    const std::int64_t days = std::int64_t{serial} - kSerialOfMarch1Year0;
+    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const std::int64_t dayOfEra = days - era * 146097;
+    const std::int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;  // 0 is March
+    const std::int64_t month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
+    const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    return {static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
+            static_cast<std::int32_t>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1)};
+}
+
 constexpr Weekday weekdayOf(std::int32_t serial) {
     return static_cast<Weekday>(((serial % 7) + 7) % 7);
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 
+#include "kelvarn/civil_days.h"
+#include "kelvarn/holiday_calendar.h"
 #include "kelvarn/kv_date.h"
 #include "kelvarn/kv_exception.h"
 #include "kelvarn/recycled_block.h"
@@ -58,6 +60,29 @@ std::int64_t thirtyPlusDays(const KVDate& start, const KVDate& end) {
     return thirtyDayMonths(start, startDay, end, end.month, end.day);
 }
 
+bool isLastOfFebruary(std::int32_t day, std::int32_t month, std::int32_t year) {
+    return month == 2 && day == daysInMonth(year, 2);
+}
+
+std::int64_t thirtyU360Days(const KVDate& start, const KVDate& end) {
+    const bool startFebruaryEnd = isLastOfFebruary(start.day, start.month, start.year);
+    std::int32_t endDay = end.day;
+    if (startFebruaryEnd && isLastOfFebruary(end.day, end.month, end.year)) endDay = 30;
+    const bool startAtMonthEnd = startFebruaryEnd || start.day >= 30;
+    if (endDay == 31 && startAtMonthEnd) endDay = 30;
+    return thirtyDayMonths(start, startAtMonthEnd ? 30 : start.day, end, end.month, endDay);
+}
+
+// The end date is the deal's own, so its last of February stays as it is; an end on the start's
+// own day counts as the start does.
+std::int64_t thirtyEIsdaDays(const KVDate& start, const KVDate& end) {
+    if (start.day == end.day && start.month == end.month && start.year == end.year) return 0;
+    const bool startAtMonthEnd =
+        start.day == 31 || isLastOfFebruary(start.day, start.month, start.year);
+    return thirtyDayMonths(start, startAtMonthEnd ? 30 : start.day, end, end.month,
+                           std::min(end.day, 30));
+}
+
 long double over360(std::int64_t count) {
     return static_cast<long double>(count) * kPer360;
 }
@@ -70,6 +95,7 @@ long double over365(std::int64_t count) {
 DayCount::~DayCount() = default;
 
 static_assert(sizeof(ActualActual) <= RecycledBlock<DayCount>::kBlockSize);
+static_assert(sizeof(Business252) <= RecycledBlock<DayCount>::kBlockSize);
 
 void* DayCount::operator new(std::size_t size) {
     return RecycledBlock<DayCount>::allocate(size);
@@ -134,37 +160,93 @@ long double ThirtyPlus::yearFraction(const KVDate& start, const KVDate& end) con
     return over360(thirtyPlusDays(start, end));
 }
 
-std::unique_ptr<DayCount> makeDayCount(std::uint8_t code, std::uint8_t frequency) {
-    switch (code) {
-        case 0:
-            return std::make_unique<ActualActual>(frequency);
-        case 1:
-            return std::make_unique<Actual365>();
-        case 2:
-            return std::make_unique<Actual360>();
-        case 3:
-            return std::make_unique<Thirty360>();
-        case 4:
-            return std::make_unique<ThirtyE>();
-        case 5:
-            return std::make_unique<ThirtyPlus>();
-        default:
-            throw KVException(kUnknownDayCount);
-    }
+long double ThirtyU360::days(const KVDate& start, const KVDate& end) const {
+    return static_cast<long double>(thirtyU360Days(start, end));
 }
 
-// In the order the tools present them: the window lists the bases that need no coupon
-// frequency.
+long double ThirtyU360::yearFraction(const KVDate& start, const KVDate& end) const {
+    return over360(thirtyU360Days(start, end));
+}
+
+long double ThirtyEIsda::days(const KVDate& start, const KVDate& end) const {
+    return static_cast<long double>(thirtyEIsdaDays(start, end));
+}
+
+long double ThirtyEIsda::yearFraction(const KVDate& start, const KVDate& end) const {
+    return over360(thirtyEIsdaDays(start, end));
+}
+
+std::unique_ptr<DayCount> makeDayCount(std::uint8_t code, std::uint8_t frequency) {
+    static const HolidayCalendar kWeekendsOnly;
+    return makeDayCount(static_cast<Basis>(code), static_cast<Frequency>(frequency), kWeekendsOnly);
+}
+
+std::unique_ptr<DayCount> makeDayCount(Basis basis, Frequency frequency,
+                                       const HolidayCalendar& holidays) {
+    switch (basis) {
+        case Basis::ActualActual:
+            return std::make_unique<ActualActual>(static_cast<std::uint8_t>(frequency));
+        case Basis::Actual365:
+            return std::make_unique<Actual365>();
+        case Basis::Actual360:
+            return std::make_unique<Actual360>();
+        case Basis::Thirty360:
+            return std::make_unique<Thirty360>();
+        case Basis::ThirtyE:
+            return std::make_unique<ThirtyE>();
+        case Basis::ThirtyPlus:
+            return std::make_unique<ThirtyPlus>();
+        case Basis::ActualActualIsda:
+            return std::make_unique<ActualActualIsda>();
+        case Basis::ActualActualAfb:
+            return std::make_unique<ActualActualAfb>();
+        case Basis::ActualActualIcma:
+            return std::make_unique<ActualActualIcma>(frequency);
+        case Basis::Actual365L:
+            return std::make_unique<Actual365L>(frequency);
+        case Basis::NoLeap365:
+            return std::make_unique<NoLeap365>();
+        case Basis::Actual364:
+            return std::make_unique<Actual364>();
+        case Basis::Actual36525:
+            return std::make_unique<Actual36525>();
+        case Basis::Actual366:
+            return std::make_unique<Actual366>();
+        case Basis::Business252:
+            return std::make_unique<Business252>(holidays);
+        case Basis::ThirtyU360:
+            return std::make_unique<ThirtyU360>();
+        case Basis::ThirtyEIsda:
+            return std::make_unique<ThirtyEIsda>();
+    }
+    throw KVException(kUnknownDayCount);
+}
+
+// In the order the tools present them, the six first bases' names as they always were. "ACT/ACT"
+// is read as the ISDA basis, as desks and spreadsheets mean it; the code-0 basis, one coupon
+// period's fraction whatever the dates, goes by a name that says so, and the window, which
+// asks for no coupon frequency, leaves it out.
 template <>
 std::span<const TermName<Basis>> termNames<Basis>() {
     // clang-format off
-    static constexpr std::array<TermName<Basis>, 6> kNames = {{
+    static constexpr std::array<TermName<Basis>, 17> kNames = {{
         {Basis::Actual365,    "ACT/365",  "Actual/365",    true},
         {Basis::Actual360,    "ACT/360",  "Actual/360",    true},
         {Basis::Thirty360,    "30/360",   "30/360",        true},
         {Basis::ThirtyE,      "30E/360",  "30E/360",       true},
         {Basis::ThirtyPlus,   "30E+/360", "30E+/360",      true},
-        {Basis::ActualActual, "ACT/ACT",  "Actual/Actual", false},
+        {Basis::ActualActualIsda, "ACT/ACT ISDA", "Actual/Actual ISDA", true, "ACT/ACT"},
+        {Basis::ActualActualAfb,  "ACT/ACT AFB",  "Actual/Actual AFB",  true},
+        {Basis::ActualActualIcma, "ACT/ACT ICMA", "Actual/Actual ICMA", true},
+        {Basis::Actual365L,   "ACT/365L",   "Actual/365L",   true},
+        {Basis::NoLeap365,    "NL/365",     "NL/365",        true},
+        {Basis::Actual364,    "ACT/364",    "Actual/364",    true},
+        {Basis::Actual36525,  "ACT/365.25", "Actual/365.25", true},
+        {Basis::Actual366,    "ACT/366",    "Actual/366",    true},
+        {Basis::Business252,  "BUS/252",    "Business/252",  true},
+        {Basis::ThirtyU360,   "30U/360",    "30U/360",       true},
+        {Basis::ThirtyEIsda,  "30E/360 ISDA", "30E/360 ISDA", true},
+        {Basis::ActualActual, "ACT/ACT PERIOD", "Actual/Actual, one coupon period", false},
     }};
     // clang-format on
     return kNames;

@@ -6,7 +6,7 @@ DealResult calculateDeal(const Deal& deal, const HolidayCalendar& holidays) {
     KVDate end = deal.start;
     const auto convention = makeDateConvention(deal.convention);
     addTenor(end, *convention, deal.tenor, holidays);
-    const auto dayCount = makeDayCount(deal.basis, deal.frequency);
+    const auto dayCount = makeDayCount(deal.basis, deal.frequency, holidays);
     return {end, static_cast<std::int64_t>(dayCount->days(deal.start, end)),
             static_cast<double>(dayCount->yearFraction(deal.start, end))};
 }

@@ -28,6 +28,8 @@ struct TermName {
     // needs a coupon frequency the window does not ask for, and the futures strips and FRA
     // periods belong to those instruments.
     bool inWindow;
+    // One more name the parser takes, as users write it ("ACT/ACT" for the ISDA basis).
+    std::string_view alias = {};
 };
 
 // The names of every value of Value, in the order the tools present them. Each family keeps its
@@ -50,7 +52,8 @@ std::span<const TermName<Tenor>> termNames<Tenor>();
 template <class Value>
 std::optional<Value> parseTerm(std::string_view name) {
     for (const TermName<Value>& entry : termNames<Value>()) {
-        if (equalIgnoringCase(name, entry.code) || equalIgnoringCase(name, entry.text))
+        if (equalIgnoringCase(name, entry.code) || equalIgnoringCase(name, entry.text) ||
+            (!entry.alias.empty() && equalIgnoringCase(name, entry.alias)))
             return entry.value;
     }
     return std::nullopt;

@@ -258,12 +258,19 @@ TEST(YearFraction, EqualsTheDoubleQuotientForAll32BitCounts) {
 
 TEST(DayCountFactory, MakesEachBasisAndRefusesEveryOtherCode) {
     const std::type_info* const expected[] = {
-        &typeid(kelvarn::ActualActual), &typeid(kelvarn::Actual365), &typeid(kelvarn::Actual360),
-        &typeid(kelvarn::Thirty360),    &typeid(kelvarn::ThirtyE),   &typeid(kelvarn::ThirtyPlus),
+        &typeid(kelvarn::ActualActual),     &typeid(kelvarn::Actual365),
+        &typeid(kelvarn::Actual360),        &typeid(kelvarn::Thirty360),
+        &typeid(kelvarn::ThirtyE),          &typeid(kelvarn::ThirtyPlus),
+        &typeid(kelvarn::ActualActualIsda), &typeid(kelvarn::ActualActualAfb),
+        &typeid(kelvarn::ActualActualIcma), &typeid(kelvarn::Actual365L),
+        &typeid(kelvarn::NoLeap365),        &typeid(kelvarn::Actual364),
+        &typeid(kelvarn::Actual36525),      &typeid(kelvarn::Actual366),
+        &typeid(kelvarn::Business252),      &typeid(kelvarn::ThirtyU360),
+        &typeid(kelvarn::ThirtyEIsda),
     };
     for (int code = 0; code <= 255; ++code) {
         const auto byte = static_cast<std::uint8_t>(code);
-        if (code <= 5) {
+        if (code <= 16) {
             for (const int frequency : {0, 1, 2, 255}) {
                 const std::unique_ptr<DayCount> basis =
                     kelvarn::makeDayCount(byte, static_cast<std::uint8_t>(frequency));

@@ -47,6 +47,10 @@ TEST(CalculateDeal, HandWorkedDeals) {
         {"1Y semi-annual period", {2023, 6, 30}, Tenor::OneYear, Convention::Preceding,
          Basis::ActualActual, Frequency::SemiAnnual, {}, {2024, 6, 28}, 364, 0.5},
         // IMM rolls back to the third Wednesday of June 2023, the 21st: before the start.
+        // BUS/252 counts the calendar in force: 29 March and 1 April 2024 are London holidays.
+        {"1W BUS/252 over Easter", {2024, 3, 25}, Tenor::OneWeek, Convention::ModFollowing,
+         Basis::Business252, Frequency::Annual, {{2024, 3, 29}, {2024, 4, 1}}, {2024, 4, 2}, 4,
+         4 / 252.0},
         {"1D IMM before the start", {2023, 6, 30}, Tenor::OneDay, Convention::Imm,
          Basis::Actual365, Frequency::Annual, {}, {2023, 6, 21}, -9, -9 / 365.0},
     };
@@ -74,7 +78,7 @@ TEST(CalculateDeal, TheLibrarysRefusalsPassThrough) {
               }),
               "Holiday defined on ImmDay");
     EXPECT_EQ(thrownText([&] {
-                  kelvarn::calculateDeal({.start = start, .basis = static_cast<Basis>(6)}, {});
+                  kelvarn::calculateDeal({.start = start, .basis = static_cast<Basis>(17)}, {});
               }),
               "Unknown day count");
     EXPECT_EQ(thrownText([&] {

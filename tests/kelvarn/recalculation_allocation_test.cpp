@@ -121,7 +121,7 @@ TEST(RecalculationHeap, RefusedCodesAllocateNothing) {
             ++refusals;
         }
         try {
-            kelvarn::makeDayCount(6, 0);
+            kelvarn::makeDayCount(17, 0);
         } catch (const kelvarn::KVException&) {
             ++refusals;
         }

@@ -59,8 +59,21 @@ TEST(TermNames, ConventionsBasesAndFrequencies) {
         {Basis::Thirty360, "30/360", "30/360"},
         {Basis::ThirtyE, "30E/360", "30E/360"},
         {Basis::ThirtyPlus, "30E+/360", "30E+/360"},
-        {Basis::ActualActual, "ACT/ACT", "Actual/Actual"},
+        {Basis::ActualActualIsda, "ACT/ACT ISDA", "Actual/Actual ISDA"},
+        {Basis::ActualActualAfb, "ACT/ACT AFB", "Actual/Actual AFB"},
+        {Basis::ActualActualIcma, "ACT/ACT ICMA", "Actual/Actual ICMA"},
+        {Basis::Actual365L, "ACT/365L", "Actual/365L"},
+        {Basis::NoLeap365, "NL/365", "NL/365"},
+        {Basis::Actual364, "ACT/364", "Actual/364"},
+        {Basis::Actual36525, "ACT/365.25", "Actual/365.25"},
+        {Basis::Actual366, "ACT/366", "Actual/366"},
+        {Basis::Business252, "BUS/252", "Business/252"},
+        {Basis::ThirtyU360, "30U/360", "30U/360"},
+        {Basis::ThirtyEIsda, "30E/360 ISDA", "30E/360 ISDA"},
+        {Basis::ActualActual, "ACT/ACT PERIOD", "Actual/Actual, one coupon period"},
     });
+    // A desk's "ACT/ACT" is the ISDA basis, never the one-period fraction.
+    EXPECT_EQ(kelvarn::parseTerm<Basis>("act/act"), Basis::ActualActualIsda);
     expectNames<Frequency>({
         {Frequency::Annual, "1", "Annual"},
         {Frequency::SemiAnnual, "2", "Semi-annual"},
@@ -92,7 +105,8 @@ TEST(TermNames, TenorsByTheirMarketNames) {
 TEST(TermNames, UnknownNamesAreRefused) {
     for (const char* name : {"", " MF", "MF ", "M", "Modified", "mod following", "IMM2"})
         EXPECT_EQ(kelvarn::parseTerm<Convention>(name), std::nullopt) << '"' << name << '"';
-    for (const char* name : {"ACT", "ACT/365F", "Actual/365 Fixed", "30/365", "act-360"})
+    for (const char* name : {"ACT", "ACT/365F", "Actual/365 Fixed", "30/365", "act-360", "ACT/ACT ",
+                             "ACT/ACT X", "BUS/252 BRSP"})
         EXPECT_EQ(kelvarn::parseTerm<Basis>(name), std::nullopt) << name;
     for (const char* name : {"0", "3", "12", "annually"})
         EXPECT_EQ(kelvarn::parseTerm<Frequency>(name), std::nullopt) << name;
@@ -100,8 +114,8 @@ TEST(TermNames, UnknownNamesAreRefused) {
         EXPECT_EQ(kelvarn::parseTerm<Tenor>(name), std::nullopt) << name;
 }
 
-// The calculator's lists: the three deposit conventions, the five fixed bases and the tenors
-// 1D to 30Y, in the order the window shows them.
+// The calculator's lists: the three deposit conventions, every basis but the one-period one (the
+// five fixed bases first) and the tenors 1D to 30Y, in the order the window shows them.
 TEST(TermNames, TheWindowsListsAndTheHelpTextsLists) {
     const auto windowTexts = [](auto names) {
         std::string texts;
@@ -113,7 +127,9 @@ TEST(TermNames, TheWindowsListsAndTheHelpTextsLists) {
     EXPECT_EQ(windowTexts(kelvarn::termNames<Convention>()),
               "Modified Following|Preceding|Following");
     EXPECT_EQ(windowTexts(kelvarn::termNames<Basis>()),
-              "Actual/365|Actual/360|30/360|30E/360|30E+/360");
+              "Actual/365|Actual/360|30/360|30E/360|30E+/360|Actual/Actual ISDA|Actual/Actual AFB|"
+              "Actual/Actual ICMA|Actual/365L|NL/365|Actual/364|Actual/365.25|Actual/366|"
+              "Business/252|30U/360|30E/360 ISDA");
     EXPECT_EQ(windowTexts(kelvarn::termNames<Tenor>()),
               "1D|1W|1M|3M|6M|9M|1Y|2Y|3Y|4Y|5Y|7Y|10Y|15Y|20Y|30Y");
     EXPECT_EQ(kelvarn::termCodes<Convention>(", "), "MF, P, F, IMM");
