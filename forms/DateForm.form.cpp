@@ -127,7 +127,7 @@ const gui::TFormSpec<TDateCalc>& TDateCalc::Description() {
                                                         .tabOrder = 2,
                                                         .items =
                                                             windowItems<kelvarn::Basis>(),
-                                                        .dropDownCount = 5},
+                                                        .dropDownCount = 16},
                                              .onChange = &TDateCalc::dayCountCBChange}),
                 gui::Control(&TDateCalc::startDatePicker,
                              {.parent = &TDateCalc::topPanel,

@@ -186,7 +186,7 @@ TEST_F(DateFormTest, TypedJunkInAListKeepsItsCodeRecalculatesAndClearsTheStatus)
         EXPECT_EQ(comboOf(list)->count(), list->ItemCount());
     }
     QTest::keyClick(comboOf(DateCalc->dayCountCB)->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(comboOf(DateCalc->dayCountCB)->count(), 5);
+    EXPECT_EQ(comboOf(DateCalc->dayCountCB)->count(), 16);
     EXPECT_TRUE(RecordedErrors.empty());
 }
 
@@ -247,7 +247,7 @@ TEST_F(DateFormTest, TextNamingNoItemGivesWayToTheItemInForceWhenTheEditEnds) {
         {&TDateCalc::tenorCB, "2M", Qt::Key_Tab, "3M"},
         {&TDateCalc::tenorCB, "3M x", Qt::Key_Return, "3M"},
         {&TDateCalc::conventionCB, "Modified Following/x", Qt::Key_Tab, "Modified Following"},
-        {&TDateCalc::dayCountCB, "actual/366", Qt::Key_Return, "Actual/365"},
+        {&TDateCalc::dayCountCB, "actual/367", Qt::Key_Return, "Actual/365"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.junk);
@@ -289,7 +289,7 @@ TEST_F(DateFormTest, HomeAndEndInAListPickTheFirstAndTheLastItem) {
         {&TDateCalc::tenorCB, "3M", Qt::Key_Home, "1D", {"03 July 2023", "3", "0.008219"}},
         {&TDateCalc::conventionCB, "Preceding", Qt::Key_End, "Following", {"02 October 2023", "94", "0.257534"}},
         {&TDateCalc::conventionCB, "Preceding", Qt::Key_Home, "Modified Following", {kThreeMonthsEnd, "91", "0.249315"}},
-        {&TDateCalc::dayCountCB, "30/360", Qt::Key_End, "30E+/360", {kThreeMonthsEnd, "89", "0.247222"}},
+        {&TDateCalc::dayCountCB, "30/360", Qt::Key_End, "30E/360 ISDA", {kThreeMonthsEnd, "89", "0.247222"}},
         {&TDateCalc::dayCountCB, "30/360", Qt::Key_Home, "Actual/365", {kThreeMonthsEnd, "91", "0.249315"}},
     };
     // clang-format on

@@ -2,15 +2,25 @@
 
 #include <QChar>
 #include <string_view>
+#include <vector>
 
+#include "kelvarn/term_names.h"
 #include "kv_build_info.h"
 
 namespace {
 
 constexpr std::array<ListItem, 3> kConventions = {
     {{"Modified Following", 0}, {"Preceding", 2}, {"Following", 1}}};
-constexpr std::array<ListItem, 5> kDayCounts = {
-    {{"Actual/365", 1}, {"Actual/360", 2}, {"30/360", 3}, {"30E/360", 4}, {"30E+/360", 5}}};
+// The bases the window offers, as the library lists them for it; their results come from the
+// library too (expected_results.cpp), so the soak checks what the window does with them.
+const std::vector<ListItem> kDayCounts = [] {
+    std::vector<ListItem> items;
+    for (const kelvarn::TermName<kelvarn::Basis>& name : kelvarn::termNames<kelvarn::Basis>()) {
+        if (name.inWindow)
+            items.push_back({name.text.data(), static_cast<std::uint8_t>(name.value)});
+    }
+    return items;
+}();
 constexpr std::array<ListItem, 16> kTenors = {{{"1D", 0},
                                                {"1W", 1},
                                                {"1M", 2},
