@@ -1,8 +1,10 @@
 #pragma once
 
-// An independent integer model of the library's date steps, built on the tests' Gregorian
-// calendar: month and year shifts, weekends and business days. Serial numbers are int64 so
-// that no step can overflow; nullopt stands for a result outside the supported span.
+// An integer model of the library's date steps, built on the tests' Gregorian calendar: month
+// and year shifts, weekend skips and business days. Only which days make the weekend of a
+// business day comes from the library (kelvarn::isWeekend), held to the tests' calendar below.
+// Serial numbers are int64 so that no step can overflow; nullopt stands for a result outside
+// the supported span.
 
 #include <algorithm>
 #include <cstdint>
@@ -57,21 +59,23 @@ inline civil::Ymd keepDay(YearMonth target, std::int32_t d) {
 
 // Where a month or year step from day d lands in the target month: d, or the month's last day
 // when the month is shorter; nullopt when the step is refused. Beyond the span every step is
-// refused. Below the Gregorian years the month's days are those changeTo accepts, and a step
-// onto a day that the conversions skip there (1 March 300) is refused as well.
+// refused. Below the Gregorian years the month's days are those fromYearMonthDay accepts, and a
+// step onto a day that the conversions skip there (1 March 300) is refused as well.
 inline std::optional<civil::Ymd> monthStep(std::int32_t d, YearMonth target) {
     if (!withinYears(target.year)) return std::nullopt;
     if (target.year >= props::kFirstGregorianYear) return keepDay(target, d);
     const auto year = static_cast<std::int32_t>(target.year);
     for (std::int32_t day = std::min(d, 31); day >= 1; --day) {
-        kelvarn::KVDate probe(1, 1, 2000);
-        if (props::thrownBy([&] { probe.changeTo(day, target.month, year); }) == nullptr)
+        if (props::thrownBy([&] { kelvarn::KVDate::fromYearMonthDay(year, target.month, day); }) ==
+            nullptr)
             return civil::Ymd{year, target.month, day};
     }
     return std::nullopt;
 }
 
-// 0 Thursday, 1 Friday, 2 Saturday, 3 Sunday, 4 Monday, 5 Tuesday, 6 Wednesday.
+// 0 Thursday, 1 Friday, 2 Saturday, 3 Sunday, 4 Monday, 5 Tuesday, 6 Wednesday: the weekday
+// counted independently, for the targets whose subject is the weekday itself (the weekend
+// skips, the third Wednesday of an IMM date).
 inline int weekdayOf(std::int64_t serial) {
     return static_cast<int>(((serial % 7) + 7) % 7);
 }
@@ -81,10 +85,12 @@ inline constexpr int kWednesday = 6;
 static_assert(civil::weekdayOf({2000, 1, 1}) == kSaturday);
 static_assert(civil::weekdayOf({2000, 3, 15}) == kWednesday);
 
-inline bool isWeekend(std::int64_t serial) {
-    const int w = weekdayOf(serial);
-    return w == kSaturday || w == kSunday;
-}
+// The weekend of a business day is the library's own (civil_days.h), whose numbering is held to
+// the tests' calendar here: a Saturday and a Sunday, and the days around them.
+static_assert(kelvarn::isWeekend(static_cast<std::int32_t>(civil::serialOf({2000, 1, 1}))));
+static_assert(kelvarn::isWeekend(static_cast<std::int32_t>(civil::serialOf({2000, 1, 2}))));
+static_assert(!kelvarn::isWeekend(static_cast<std::int32_t>(civil::serialOf({1999, 12, 31}))));
+static_assert(!kelvarn::isWeekend(static_cast<std::int32_t>(civil::serialOf({2000, 1, 3}))));
 
 class Holidays {
 public:
@@ -99,7 +105,7 @@ private:
 };
 
 inline bool isBusinessDay(std::int64_t serial, const Holidays& holidays) {
-    return !isWeekend(serial) && !holidays.contains(serial);
+    return !kelvarn::isWeekend(static_cast<std::int32_t>(serial)) && !holidays.contains(serial);
 }
 
 // The first business day on or after the day.

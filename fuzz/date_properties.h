@@ -84,10 +84,12 @@ inline void checkDate(const kelvarn::KVDate& d) {
     }
     require(d.year >= 1, "year from 1");
     require(d.day <= 31, "day up to 31");
-    kelvarn::KVDate again(1, 1, 2000);
-    require(thrownBy([&] { again.changeTo(d.day, d.month, d.year); }) == nullptr,
-            "early date accepted by changeTo");
-    require(again.serial == d.serial, "early date converts back to its serial");
+    std::int32_t again = 0;
+    require(thrownBy([&] {
+                again = kelvarn::KVDate::fromYearMonthDay(d.year, d.month, d.day).serial;
+            }) == nullptr,
+            "early date accepted by fromYearMonthDay");
+    require(again == d.serial, "early date converts back to its serial");
 }
 
 // A checked date with the given serial number, folded into the span when it lies outside.
@@ -96,7 +98,7 @@ inline kelvarn::KVDate dateAt(std::int32_t raw) {
     std::int64_t serial = raw;
     if (serial < kFirstSerial || serial > kLastSerial)
         serial = kFirstSerial + ((serial - kFirstSerial) % span + span) % span;
-    kelvarn::KVDate date(1, 1, 2000);
+    kelvarn::KVDate date = kelvarn::KVDate::fromYearMonthDay(2000, 1, 1);
     date.addDays(static_cast<std::int32_t>(serial - date.serial));
     checkDate(date);
     require(date.serial == serial, "addDays reaches the serial number asked for");

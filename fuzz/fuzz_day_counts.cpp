@@ -33,7 +33,7 @@ constexpr int kLastCode = 16;
 
 kelvarn::KVDate readDate(FuzzInput& in) {
     if (in.byte() % 2 == 0) return props::dateAt(in.int32());
-    kelvarn::KVDate date(1, 1, 2000);
+    kelvarn::KVDate date = kelvarn::KVDate::fromYearMonthDay(2000, 1, 1);
     date.day = in.int32();
     date.month = in.int32();
     date.year = in.int32();

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "fuzz/date_properties.h"
 #include "kelvarn/import/holiday_file.h"
@@ -15,20 +16,29 @@ namespace {
 
 constexpr std::string_view kSource = "fuzz.ics";
 
-// Whether each day from 1899 to 1905 and from 1995 to 2030 is a holiday, one character a day:
-// the first years a file may name, and the years the seeds name.
+// Each day from 1899 to 1905 and from 1995 to 2030: the first years a file may name, and the
+// years the seeds name. Made once, since every input asks about all of them several times.
+const std::vector<kelvarn::KVDate>& probedDays() {
+    static const std::vector<kelvarn::KVDate> days = [] {
+        std::vector<kelvarn::KVDate> all;
+        for (const auto& [first, last] :
+             {std::pair<civil::Ymd, civil::Ymd>{{1899, 1, 1}, {1905, 12, 31}},
+              {{1995, 1, 1}, {2030, 12, 31}}}) {
+            for (kelvarn::KVDate day =
+                     kelvarn::KVDate::fromYearMonthDay(first.year, first.month, first.day);
+                 day.serial <= civil::serialOf(last); day.addDays(1))
+                all.push_back(day);
+        }
+        return all;
+    }();
+    return days;
+}
+
+// Whether each of those days is a holiday, one character a day.
 std::string membership(const kelvarn::HolidayCalendar& calendar) {
     std::string bits;
-    kelvarn::KVDate day(1, 1, 2000);
-    for (const auto& [first, last] :
-         {std::pair<civil::Ymd, civil::Ymd>{{1899, 1, 1}, {1905, 12, 31}},
-          {{1995, 1, 1}, {2030, 12, 31}}}) {
-        for (std::int64_t serial = civil::serialOf(first); serial <= civil::serialOf(last);
-             ++serial) {
-            day.serial = static_cast<std::int32_t>(serial);  // membership reads only the serial
-            bits += calendar.isHoliday(day) ? '1' : '0';
-        }
-    }
+    bits.reserve(probedDays().size());
+    for (const kelvarn::KVDate& day : probedDays()) bits += calendar.isHoliday(day) ? '1' : '0';
     return bits;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 // The Gregorian calendar in integers, for whatever needs it besides KVDate itself: leap years,
-// month lengths, the serial day number of a date, its weekday, and the "nth weekday of a month"
-// days that most movable holidays are defined by. From the year 301 on these serial numbers
-// are the same as KVDate's; holiday rules, file readers and tests only ever need the years 1 to
-// 9999 (below 301 KVDate follows its own conversion, see kv_date.h).
+// month lengths, the serial day number of a date, its weekday, the "nth weekday of a month"
+// days that most movable holidays are defined by, and the Monday a holiday on a weekend moves
+// to. From the year 301 on these serial numbers are the same as KVDate's; holiday rules, file
+// readers and tests only ever need the years 1 to 9999 (below 301 KVDate follows its own
+// conversion, see kv_date.h).
 
 #include <array>
 #include <cstdint>
@@ -113,6 +114,20 @@ constexpr std::int32_t lastWeekday(std::int32_t year, std::int32_t month, Weekda
 // The given weekday on or after the day.
 constexpr std::int32_t weekdayOnOrAfter(std::int32_t serial, Weekday weekday) {
     return serial + daysUntil(weekdayOf(serial), weekday);
+}
+
+// The days of the weekend a holiday law moves a holiday off: only a Sunday (as the Federal
+// Reserve Banks and Japan's substitute holidays do), or either day (as England's substitute bank
+// holidays do).
+enum class MovedOff : std::int32_t { Sunday, Weekend };
+
+// The day a holiday of a fixed date is kept on: the Monday after when it falls on a day it is
+// moved off, otherwise the day itself.
+constexpr std::int32_t observedDay(std::int32_t serial, MovedOff movedOff) {
+    const Weekday weekday = weekdayOf(serial);
+    const bool moved =
+        movedOff == MovedOff::Weekend ? isWeekend(weekday) : weekday == Weekday::Sunday;
+    return moved ? weekdayOnOrAfter(serial, Weekday::Monday) : serial;
 }
 
 }  // namespace kelvarn

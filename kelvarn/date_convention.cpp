@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "kelvarn/civil_days.h"
 #include "kelvarn/holiday_calendar.h"
 #include "kelvarn/kv_date.h"
 #include "kelvarn/kv_exception.h"
@@ -70,14 +71,19 @@ void Imm::adjust(KVDate& date, const HolidayCalendar& holidays) const {
 }
 
 // The first of the month falls on the weekday of its 15th, which every month has (the
-// conversions skip 1 March 300). The constructor would read a year below 1900 as a two-digit
-// year, so the day is reached with changeTo, which takes the year as given.
+// conversions skip 1 March 300). In the years 301 to 9999, where KVDate's serial numbers are the
+// calendar's own (civil_days.h), the weekday comes straight from the calendar in integers: every
+// IMM tenor passes here, and no date need be built. Any other month or year goes through
+// fromYearMonthDay, which takes the year as given (no two-digit window), follows KVDate's own
+// conversion below 301 and refuses a month or year no date can have with "Invalid date to
+// change to".
 std::int32_t Imm::immDay(std::int32_t month, std::int32_t year) {
-    KVDate fifteenth(1, 1, 2000);
-    fifteenth.changeTo(15, month, year);
+    const bool calendarYears = month >= 1 && month <= 12 && year >= 301 && year <= 9999;
+    const Weekday fifteenth = calendarYears ? weekdayOf(serialOf(year, month, 15))
+                                            : KVDate::fromYearMonthDay(year, month, 15).dayOfWeek();
     // A month that begins on a Wednesday has its third Wednesday on the 15th; one that begins
     // on the Thursday after waits longest, until the 21st.
-    return 21 - fifteenth.weekday();
+    return 21 - static_cast<std::int32_t>(fifteenth);
 }
 
 std::unique_ptr<DateConvention> makeDateConvention(std::uint8_t code) {

@@ -6,9 +6,11 @@
 // them, since the calendar ignores both.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "kelvarn/business_centres.h"
+#include "kelvarn/civil_days.h"
 
 namespace kelvarn::centres {
 
@@ -19,6 +21,27 @@ constexpr std::int32_t kStillInForce = kLastCentreYear;
 
 constexpr bool inForce(std::int32_t year, std::int32_t first, std::int32_t last) {
     return year >= first && year <= last;
+}
+
+// A holiday kept on another day in one year only, by proclamation or by a special law.
+struct MovedHoliday {
+    Ymd usual;
+    Ymd kept;
+};
+
+// The day a holiday of the year whose usual day is `usual` is kept on: the day the table moves
+// it to, or its usual day.
+constexpr std::int32_t keptDay(std::span<const MovedHoliday> moved, std::int32_t year,
+                               std::int32_t usual) {
+    for (const MovedHoliday& m : moved)
+        if (m.usual.year == year && serialOf(m.usual) == usual) return serialOf(m.kept);
+    return usual;
+}
+
+// Appends the days of a table of one-off holidays that fall in the year.
+inline void addOneOffDays(std::span<const Ymd> oneOff, std::int32_t year, Days& days) {
+    for (const Ymd& d : oneOff)
+        if (d.year == year) days.push_back(serialOf(d));
 }
 
 void addTargetDays(std::int32_t year, Days& days);   // EUTA

@@ -1,6 +1,7 @@
 // GBLO: the bank holidays of England and Wales, under the Banking and Financial Dealings Act
 // 1971 and royal proclamations, as listed by the UK government (gov.uk/bank-holidays).
 
+#include <algorithm>
 #include <array>
 
 #include "kelvarn/centres/centre_rules.h"
@@ -11,12 +12,7 @@ namespace kelvarn::centres {
 
 namespace {
 
-struct MovedHoliday {
-    Ymd usual;
-    Ymd observed;
-};
-
-// Monday holidays moved by proclamation: the spring bank holiday for the Silver, Golden,
+// Monday holidays moved by royal proclamation: the spring bank holiday for the Silver, Golden,
 // Diamond and Platinum Jubilees, the early May bank holiday to VE Day for its 50th and 75th
 // anniversaries.
 constexpr std::array<MovedHoliday, 6> kMoved = {{
@@ -42,49 +38,42 @@ constexpr std::array<Ymd, 10> kOneOff = {{
     {2023, 5, 8},    // coronation of King Charles III
 }};
 
-std::int32_t observedDay(std::int32_t year, std::int32_t usual) {
-    for (const MovedHoliday& m : kMoved)
-        if (m.usual.year == year && serialOf(m.usual) == usual) return serialOf(m.observed);
-    return usual;
-}
-
-// Christmas Day and Boxing Day, each on a Saturday or Sunday with a substitute day: the next
-// weekday that is not already one of the two (Christmas on a Saturday gives Monday 27 and
+// Christmas Day (common law) and Boxing Day (the 1971 Act, Schedule 1), each on a Saturday or
+// Sunday with a substitute day, by the Act and by proclamation: the Monday after, or the
+// Tuesday when the Monday is already the other's (Christmas on a Saturday gives Monday 27 and
 // Tuesday 28 December, on a Sunday Tuesday 27, Boxing Day on a Saturday Monday 28).
 void addChristmas(std::int32_t year, Days& days) {
     const std::int32_t christmas = serialOf(year, 12, 25);
-    std::int32_t substitute = christmas + 2;
+    std::int32_t firstFree = christmas + 2;
     for (const std::int32_t day : {christmas, christmas + 1}) {
         days.push_back(day);
         if (!isWeekend(day)) continue;
-        while (isWeekend(substitute)) ++substitute;
-        days.push_back(substitute++);
+        const std::int32_t substitute = std::max(observedDay(day, MovedOff::Weekend), firstFree);
+        days.push_back(substitute);
+        firstFree = substitute + 1;
     }
 }
 
 }  // namespace
 
 void addLondonDays(std::int32_t year, Days& days) {
-    if (year < 1970) return;
+    if (!inForce(year, kFirstCentreYear, kStillInForce)) return;
     const std::int32_t easter = easterSunday(year);
     days.push_back(easter - 2);  // Good Friday, a common-law holiday
     days.push_back(easter + 1);  // Easter Monday, Bank Holidays Act 1871
     // New Year's Day by proclamation from 1974; on a weekend the Monday after.
-    if (inForce(year, 1974, kStillInForce)) {
-        const std::int32_t newYear = serialOf(year, 1, 1);
-        days.push_back(isWeekend(newYear) ? weekdayOnOrAfter(newYear, Weekday::Monday) : newYear);
-    }
+    if (inForce(year, 1974, kStillInForce))
+        days.push_back(observedDay(serialOf(year, 1, 1), MovedOff::Weekend));
     // Early May bank holiday: the first Monday in May, by proclamation from 1978.
     if (inForce(year, 1978, kStillInForce))
-        days.push_back(observedDay(year, nthWeekday(year, 5, Weekday::Monday, 1)));
+        days.push_back(keptDay(kMoved, year, nthWeekday(year, 5, Weekday::Monday, 1)));
     // Spring bank holiday, the last Monday in May in place of Whit Monday, and the summer
     // bank holiday, the last Monday in August in place of the first: both on trial from 1965,
-    // fixed by the 1971 Act.
-    days.push_back(observedDay(year, lastWeekday(year, 5, Weekday::Monday)));
+    // fixed by the 1971 Act, Schedule 1.
+    days.push_back(keptDay(kMoved, year, lastWeekday(year, 5, Weekday::Monday)));
     days.push_back(lastWeekday(year, 8, Weekday::Monday));
     addChristmas(year, days);
-    for (const Ymd& d : kOneOff)
-        if (d.year == year) days.push_back(serialOf(d));
+    addOneOffDays(kOneOff, year, days);
 }
 
 }  // namespace kelvarn::centres

@@ -9,7 +9,7 @@
 namespace kelvarn::centres {
 
 void addZurichDays(std::int32_t year, Days& days) {
-    if (year < 1970) return;
+    if (!inForce(year, kFirstCentreYear, kStillInForce)) return;
     const std::int32_t easter = easterSunday(year);
     days.push_back(serialOf(year, 1, 1));  // New Year's Day
     days.push_back(serialOf(year, 1, 2));  // Berchtold's Day

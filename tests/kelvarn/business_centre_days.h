@@ -23,11 +23,11 @@ inline void expectPublishedYear(const kelvarn::HolidayCalendar& calendar,
                                 const PublishedYear& published) {
     for (civil::Ymd day{published.year, 1, 1}; day.year == published.year;
          day = civil::nextDay(day)) {
-        const std::int32_t weekday = civil::weekdayOf(day);
-        if (weekday == 2 || weekday == 3) continue;  // Saturday, Sunday
+        const kelvarn::KVDate date = dateOf(day);
+        if (kelvarn::isWeekend(date)) continue;
         const bool listed = std::find(published.holidays.begin(), published.holidays.end(), day) !=
                             published.holidays.end();
-        EXPECT_EQ(calendar.isHoliday(dateOf(day)), listed)
+        EXPECT_EQ(calendar.isHoliday(date), listed)
             << published.source << ": " << day.day << '/' << day.month << '/' << day.year;
     }
 }
@@ -42,8 +42,8 @@ struct DayCase {
 inline void expectDays(const kelvarn::HolidayCalendar& calendar,
                        const std::vector<DayCase>& cases) {
     for (const DayCase& c : cases) {
-        ASSERT_NE(civil::weekdayOf(c.day), 2) << c.what << " falls on a Saturday";
-        ASSERT_NE(civil::weekdayOf(c.day), 3) << c.what << " falls on a Sunday";
-        EXPECT_EQ(calendar.isHoliday(dateOf(c.day)), c.holiday) << c.what;
+        const kelvarn::KVDate date = dateOf(c.day);
+        ASSERT_FALSE(kelvarn::isWeekend(date)) << c.what << " falls on a weekend";
+        EXPECT_EQ(calendar.isHoliday(date), c.holiday) << c.what;
     }
 }

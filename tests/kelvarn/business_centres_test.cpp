@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -108,13 +109,13 @@ struct YearBounds {
     std::int32_t most;
 };
 
-// Every year from 1960 to 10100: no holidays before a centre's first year or after 9999, and
-// within them a number of weekday holidays each year that a real calendar can have. This is
-// where a rule that goes wrong in a far year (an equinox outside its month, a missing Easter)
-// shows.
+// Every year from 1960 to 10100, for every centre the library knows: no holidays before a
+// centre's first year or after 9999, and within them a number of weekday holidays each year
+// that a real calendar can have. This is where a rule that goes wrong in a far year (an
+// equinox outside its month, a missing Easter) shows.
 TEST(CentreCalendarYears, EveryYearIsPlausible) {
     // clang-format off
-    const YearBounds centres[] = {
+    const std::vector<YearBounds> bounds = {
         {"EUTA", 1999, 2, 7},
         {"GBLO", 1970, 6, 10},
         {"USNY", 1970, 7, 11},
@@ -122,14 +123,21 @@ TEST(CentreCalendarYears, EveryYearIsPlausible) {
         {"CHZU", 1970, 5, 10},
     };
     // clang-format on
-    for (const YearBounds& c : centres) {
+    for (const kelvarn::BusinessCentre& centre : kelvarn::businessCentres()) {
+        const auto found = std::find_if(bounds.begin(), bounds.end(),
+                                        [&](const YearBounds& b) { return b.code == centre.code; });
+        if (found == bounds.end()) {
+            ADD_FAILURE() << centre.code << " has no plausible bounds in this test";
+            continue;
+        }
+        const YearBounds& c = *found;
         const HolidayCalendar calendar = businessCentreCalendar(c.code);
         kelvarn::KVDate day = dateOf({1960, 1, 1});
         std::int32_t year = day.year;
         std::int32_t count = 0;
         bool failed = false;
         while (!failed && day.year <= 10100) {
-            if (day.weekday() != 2 && day.weekday() != 3 && calendar.isHoliday(day)) ++count;
+            if (!kelvarn::isWeekend(day) && calendar.isHoliday(day)) ++count;
             day.addDays(1);
             if (day.year == year) continue;
             const bool inForce = year >= c.firstYear && year <= kelvarn::kLastCentreYear;

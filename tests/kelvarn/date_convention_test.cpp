@@ -23,9 +23,9 @@ namespace {
 
 static_assert(std::has_virtual_destructor_v<DateConvention>);
 
-constexpr std::int32_t kSaturday = 2;
-constexpr std::int32_t kSunday = 3;
+// The IMM date's weekday, counted with the tests' own calendar (civil::weekdayOf).
 constexpr std::int32_t kWednesday = 6;
+static_assert(civil::weekdayOf({2000, 3, 15}) == kWednesday);
 
 Ymd adjusted(const DateConvention& convention, Ymd date, const HolidayCalendar& holidays) {
     KVDate d = dateOf(date);
@@ -95,8 +95,7 @@ TEST(BusinessDayConventions, AgreeWithADayByDayWalk) {
     }
     const HolidayCalendar holidays = holidaysOn(holidayDays);
     const auto isBusinessDay = [&](std::size_t i) {
-        const std::int32_t weekday = civil::weekdayOf(days[i]);
-        return weekday != kSaturday && weekday != kSunday &&
+        return !kelvarn::isWeekend(dateOf(days[i])) &&
                std::find(holidayDays.begin(), holidayDays.end(), days[i]) == holidayDays.end();
     };
     // The first and last month of the list only give the walk room on either side.
@@ -167,6 +166,32 @@ TEST(Imm, ImmDayIsTheThirdWednesday) {
             ASSERT_EQ(civil::weekdayOf({year, month, day}), kWednesday) << year << '-' << month;
         }
     }
+}
+
+// Around the years 301 and 9999 and at the ends of the span the third Wednesday is still the
+// calendar's; a month or a year that no date has is refused as changeTo refuses it.
+TEST(Imm, ImmDayAtTheEdgesOfTheYearsAndRefusals) {
+    const struct {
+        std::int32_t first;
+        std::int32_t last;
+    } years[] = {{301, 310}, {9990, 10010}, {999990, 999999}};
+    for (const auto& span : years) {
+        for (std::int32_t year = span.first; year <= span.last; ++year) {
+            for (std::int32_t month = 1; month <= 12; ++month) {
+                const std::int32_t day = Imm::immDay(month, year);
+                ASSERT_GE(day, 15);
+                ASSERT_LE(day, 21);
+                ASSERT_EQ(civil::weekdayOf({year, month, day}), kWednesday) << year << '-' << month;
+            }
+        }
+    }
+    const struct {
+        std::int32_t month;
+        std::int32_t year;
+    } refused[] = {{0, 2000}, {13, 2000}, {-3, 2000}, {3, 0}, {3, -1}, {3, 1000000}};
+    for (const auto& r : refused)
+        EXPECT_EQ(thrownText([&] { Imm::immDay(r.month, r.year); }), "Invalid date to change to")
+            << r.month << '/' << r.year;
 }
 
 // Below the year 301 the conversions skip 1 March 300, yet March 300 still has an IMM date: a

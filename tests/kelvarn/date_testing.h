@@ -24,9 +24,7 @@ inline civil::Ymd ymdOf(const kelvarn::KVDate& d) {
 
 // A date from year, month, day with no year window.
 inline kelvarn::KVDate dateOf(civil::Ymd d) {
-    kelvarn::KVDate date(1, 1, 2000);
-    date.changeTo(d.day, d.month, d.year);
-    return date;
+    return kelvarn::KVDate::fromYearMonthDay(d.year, d.month, d.day);
 }
 
 // A holiday calendar holding the given days.

@@ -42,7 +42,7 @@ bool sameBits(double a, double b) {
 
 // A date with the given fields, none of them checked: the bases read the fields as they are.
 KVDate withFields(std::int32_t day, std::int32_t month, std::int32_t year, std::int32_t serial) {
-    KVDate d(1, 1, 2000);
+    KVDate d = KVDate::fromYearMonthDay(2000, 1, 1);
     d.day = day;
     d.month = month;
     d.year = year;

@@ -84,7 +84,7 @@ TEST(HolidayCalendarMembership, ComparesTheSerialNumberOnly) {
 
 // Membership reads only the serial number, so a probe may carry any serial at all.
 KVDate withSerial(std::int32_t serial) {
-    KVDate d(1, 1, 2000);
+    KVDate d = KVDate::fromYearMonthDay(2000, 1, 1);
     d.serial = serial;
     return d;
 }

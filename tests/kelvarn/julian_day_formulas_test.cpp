@@ -239,7 +239,7 @@ TEST(Weekday, NonNegativeRemainderForEvery32BitSerial) {
         {kMax, 1}, {kMax - 1, 0}, {kMin, 5}, {kMin + 1, 6}, {kMin + 2, 0},
     };
     // clang-format on
-    KVDate d(1, 1, 2000);
+    KVDate d = KVDate::fromYearMonthDay(2000, 1, 1);
     for (const Case& c : cases) {
         d.serial = c.serial;
         EXPECT_EQ(d.weekday(), c.weekday) << c.serial;
