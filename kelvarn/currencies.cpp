@@ -1,0 +1,60 @@
+#include "kelvarn/currencies.h"
+
+#include <array>
+#include <string>
+
+#include "kelvarn/ascii_text.h"
+#include "kelvarn/kept_message.h"
+#include "kelvarn/kv_exception.h"
+
+namespace kelvarn {
+
+namespace {
+
+constexpr const char* kNoPair = "Not a currency pair";
+
+// Spot lags and deposit bases as the interbank deposit markets and their benchmark rates
+// settle: sterling deposits (SONIA) same day on ACT/365 Fixed; euro (€STR, EURIBOR), dollar
+// (SOFR term deposits), yen (TONA, TIBOR) and franc (SARON) two business days after the trade,
+// the yen on ACT/365 Fixed and the others on ACT/360 (the ISDA/ACI money-market conventions,
+// as deposit conventions publish them).
+constexpr std::array<Currency, 5> kCurrencies = {{
+    {"EUR", "Euro", 2, "EUTA", Basis::Actual360},
+    {"GBP", "Pound sterling", 0, "GBLO", Basis::Actual365},
+    {"USD", "US dollar", 2, "USNY", Basis::Actual360},
+    {"JPY", "Japanese yen", 2, "JPTO", Basis::Actual365},
+    {"CHF", "Swiss franc", 2, "CHZU", Basis::Actual360},
+}};
+
+[[noreturn]] void refusePair(std::string_view text, const char* reason) {
+    throw KVException(
+        keptMessage(std::string(reason) + " \"" + printableExcerpt(text, 24) + "\"", kNoPair));
+}
+
+}  // namespace
+
+std::span<const Currency> currencies() {
+    return kCurrencies;
+}
+
+const Currency* findCurrency(std::string_view code) {
+    for (const Currency& currency : kCurrencies)
+        if (equalIgnoringCase(code, currency.code)) return &currency;
+    return nullptr;
+}
+
+std::string CurrencyPair::name() const {
+    return std::string(base->code) + "/" + std::string(quote->code);
+}
+
+CurrencyPair parseCurrencyPair(std::string_view text) {
+    const bool slashed = text.size() == 7 && text[3] == '/';
+    if (text.size() != 6 && !slashed) refusePair(text, kNoPair);
+    const Currency* base = findCurrency(text.substr(0, 3));
+    const Currency* quote = findCurrency(text.substr(slashed ? 4 : 3, 3));
+    if (base == nullptr || quote == nullptr) refusePair(text, "Unknown currency in the pair");
+    if (base == quote) refusePair(text, "A pair of one currency twice");
+    return {base, quote};
+}
+
+}  // namespace kelvarn
