@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "kelvarn/ascii_text.h"
 #include "kelvarn/business_centres.h"
 #include "kelvarn/kv_exception.h"
 #include "kv_build_info.h"
@@ -34,11 +35,17 @@ constexpr const char* kShortOptions = ":h";
 
 struct Options {
     std::string centres;
-    std::string file;
+    std::vector<std::string> files;  // each --holidays, in order
     bool help = false;
     bool version = false;
     std::optional<std::string> error;  // the first fault, as the error box words it
 };
+
+// An argument as a message shows it: printable, and cut to a readable length.
+std::string shown(std::string_view argument) {
+    constexpr std::size_t kShownLength = 60;
+    return kelvarn::printableExcerpt(argument, kShownLength);
+}
 
 // The long option whose code getopt_long_only left in optopt, if any.
 const option* knownOption(int code) {
@@ -55,7 +62,7 @@ std::string refusal(const char* const* argv, bool missingValue) {
                (missingValue ? " needs a value" : " takes no value");
     if (optopt != 0) return std::string("Unknown option -") + static_cast<char>(optopt);
     const std::string typed = argv[optind - 1];
-    return "Unknown option " + typed.substr(0, typed.find('='));
+    return "Unknown option " + shown(typed.substr(0, typed.find('=')));
 }
 
 // Reads every argument; getopt_long_only moves the ones that are no option to the end.
@@ -73,7 +80,9 @@ Options parse(int argc, const char* const* argv) {
                 options.centres = optarg;
                 break;
             case kHolidays:
-                options.file = optarg;
+                if (*optarg == '\0' && !options.error)
+                    options.error = "Option --holidays needs a file name";
+                options.files.emplace_back(optarg);
                 break;
             case kHelp:
                 options.help = true;
@@ -87,7 +96,7 @@ Options parse(int argc, const char* const* argv) {
         }
     }
     if (!options.error && optind < argc)
-        options.error = std::string("Unexpected argument \"") + arguments[optind] + '"';
+        options.error = "Unexpected argument \"" + shown(arguments[optind]) + '"';
     return options;
 }
 
@@ -105,7 +114,8 @@ std::string helpText() {
            "  --calendar CENTRES    business centres joined by +: " +
            centres +
            "\n"
-           "  --holidays FILE       an iCalendar file or a list of dates\n";
+           "  --holidays FILE       an iCalendar file or a list of dates; may be given more than "
+           "once\n";
 }
 
 }  // namespace
@@ -121,11 +131,9 @@ std::optional<std::string> helpOrVersion(int argc, const char* const* argv) {
 std::optional<kelvarn::HolidayChoice> holidaysOfCommandLine(int argc, const char* const* argv) {
     const Options options = parse(argc, argv);
     if (options.error) throw CommandLineError{*options.error};
-    if (options.centres.empty() && options.file.empty()) return std::nullopt;
+    if (options.centres.empty() && options.files.empty()) return std::nullopt;
     try {
-        std::vector<std::string> files;
-        if (!options.file.empty()) files.push_back(options.file);
-        return kelvarn::holidayChoiceOf(options.centres, std::move(files));
+        return kelvarn::holidayChoiceOf(options.centres, options.files);
     } catch (const kelvarn::KVException& e) {
         throw CommandLineError{std::string("--calendar: ") + e.message()};
     }

@@ -5,7 +5,7 @@
 
 #include "kelvarn/import/holiday_choice.h"
 
-// The program's command line: `kvdatecalc [--calendar CENTRES] [--holidays FILE]` chooses the
+// The program's command line: `kvdatecalc [--calendar CENTRES] [--holidays FILE]...` chooses the
 // holidays for this run (not remembered); --help and --version answer in the terminal.
 
 // The text to print for --help or --version, read before the toolkit starts, so that they work

@@ -1,9 +1,12 @@
 #include "forms/DateForm.h"
 
 #include <algorithm>
+#include <memory>
+#include <variant>
 
 #include "forms/KVAbout.h"
 #include "gui/application.h"
+#include "gui/background.h"
 #include "gui/clipbrd.h"
 #include "gui/dialogs.h"
 #include "gui/ini_files.h"
@@ -43,10 +46,11 @@ kelvarn::HolidayChoice readHolidayChoice(const gui::TIniFile& settings) {
     });
 }
 
-void writeHolidayChoice(gui::TIniFile& settings, const kelvarn::HolidayChoice& choice) {
+// False when the file could not be written.
+bool writeHolidayChoice(gui::TIniFile& settings, const kelvarn::HolidayChoice& choice) {
     for (const auto& [key, value] : kelvarn::holidaySettingsOf(choice))
         settings.WriteString(kelvarn::kHolidaySettingsSection, key, value);
-    settings.UpdateFile();
+    return settings.UpdateFile();
 }
 
 std::string isoDate(const kelvarn::KVDate& date) {
@@ -73,18 +77,16 @@ void TDateCalc::FormCreate(gui::TObject*) {
     // Deals start on business days: a weekend start moves on to the Monday.
     startDate_->skipWeekendForward();
     setPickerToStartDate();
-    // The holidays chosen in an earlier run; a file that can no longer be read leaves none.
-    try {
-        holidayChoice_ = readHolidayChoice(settingsFile());
-        holidays_ = holidayChoice_.calendar();
-    } catch (const kelvarn::KVException& e) {
-        holidayChoice_ = {};
-        gui::Application->ShowException(e.message());
-    }
+    // The holidays chosen in an earlier run: the centres at once, the files' holidays when
+    // they have been read.
+    const kelvarn::HolidayChoice remembered = readHolidayChoice(settingsFile());
+    holidayChoice_ = {.centres = remembered.centres, .files = {}};
+    holidays_ = holidayChoice_.calendar();
     showHolidayChoice();
     const bool moved = startDate_->day != day;
     if (moved) showStatus(kStartDateMoved);
     recalculate(!moved);
+    if (!remembered.files.empty()) loadHolidays(remembered, HolidaySource::Settings);
 }
 
 void TDateCalc::FormDestroy(gui::TObject*) {
@@ -183,22 +185,64 @@ void TDateCalc::copyResultsItemClick(gui::TObject*) {
 }
 
 void TDateCalc::useHolidays(const kelvarn::HolidayChoice& choice) {
-    try {
-        holidays_ = choice.calendar();
-    } catch (...) {
-        showHolidayChoice();  // the ticks the user flipped go back to the choice in force
-        throw;
-    }
-    holidayChoice_ = choice;
-    showHolidayChoice();
-    recalculate(true);
+    loadHolidays(choice, HolidaySource::CommandLine);
 }
 
 // A choice from the menu is remembered for the next run.
 void TDateCalc::chooseHolidays(const kelvarn::HolidayChoice& choice) {
-    useHolidays(choice);
+    loadHolidays(choice, HolidaySource::Menu);
+}
+
+// The centres' holidays take a few milliseconds and are taken at once. A file may take long to
+// read, so it is read on a thread of its own while the window goes on with the calendar in
+// force; the newest choice wins over any still being read.
+void TDateCalc::loadHolidays(const kelvarn::HolidayChoice& choice, HolidaySource source) {
+    const unsigned request = ++holidayRequest_;
+    if (choice.files.empty()) {
+        takeHolidays(choice, choice.calendar(), source);
+        return;
+    }
+    showHolidayChoice();  // the ticks show the choice in force until the new one is whole
+    using Outcome = std::variant<kelvarn::HolidayCalendar, std::string>;
+    const auto outcome = std::make_shared<Outcome>();
+    const std::weak_ptr<int> alive = alive_;
+    gui::RunInBackground(
+        [choice, outcome] {
+            try {
+                *outcome = choice.calendar();
+            } catch (const kelvarn::KVException& e) {
+                *outcome = std::string(e.message());
+            }
+        },
+        [this, alive, request, choice, outcome, source] {
+            if (alive.expired() || request != holidayRequest_) return;
+            if (const auto* message = std::get_if<std::string>(outcome.get())) {
+                // A remembered file that can't be read is forgotten, so that the next start
+                // is clean; the centres stay.
+                if (source == HolidaySource::Settings)
+                    saveHolidayChoice({.centres = choice.centres, .files = {}});
+                gui::Application->ShowException(*message);
+                return;
+            }
+            takeHolidays(choice, std::move(std::get<kelvarn::HolidayCalendar>(*outcome)), source);
+        });
+}
+
+void TDateCalc::takeHolidays(const kelvarn::HolidayChoice& choice,
+                             kelvarn::HolidayCalendar calendar, HolidaySource source) {
+    holidays_ = std::move(calendar);
+    holidayChoice_ = choice;
+    showHolidayChoice();
+    // Holidays read at start-up leave the start-up's message in the status line.
+    recalculate(source != HolidaySource::Settings);
+    if (source == HolidaySource::Menu) saveHolidayChoice(holidayChoice_);
+}
+
+void TDateCalc::saveHolidayChoice(const kelvarn::HolidayChoice& choice) {
     gui::TIniFile settings = settingsFile();
-    writeHolidayChoice(settings, holidayChoice_);
+    if (!writeHolidayChoice(settings, choice))
+        showStatus("The choice of holidays could not be saved in " +
+                   gui::UserSettingsFileName("kvdatecalc"));
 }
 
 // The caption names the calendar in force, and the menu ticks its parts.

@@ -48,8 +48,8 @@ public:
     TDateCalc();
 
     // Counts the holidays of the choice from now on, without remembering it (the command line's
-    // choice for one run). Throws kelvarn::KVException, and changes nothing, when its calendar
-    // can't be built.
+    // choice for one run). Files are read in the background; one that can't be read is
+    // reported in an error box and changes nothing.
     void useHolidays(const kelvarn::HolidayChoice& choice);
 
     static const gui::TFormSpec<TDateCalc>& Description();
@@ -70,7 +70,15 @@ private:
     void showStatus(const std::string& text);
     void recalculate(bool clearStatus);
     void setPickerToStartDate();
+    // Where a choice of holidays comes from: what is remembered after it, and what a file that
+    // can't be read leaves behind.
+    enum class HolidaySource { Settings, Menu, CommandLine };
+
     void chooseHolidays(const kelvarn::HolidayChoice& choice);
+    void loadHolidays(const kelvarn::HolidayChoice& choice, HolidaySource source);
+    void takeHolidays(const kelvarn::HolidayChoice& choice, kelvarn::HolidayCalendar calendar,
+                      HolidaySource source);
+    void saveHolidayChoice(const kelvarn::HolidayChoice& choice);
     void showHolidayChoice();
 
     kelvarn::Convention convention_ = kelvarn::Convention::ModFollowing;
@@ -79,6 +87,9 @@ private:
     kelvarn::Basis basis_ = kelvarn::Basis::Actual365;
     kelvarn::HolidayCalendar holidays_;
     kelvarn::HolidayChoice holidayChoice_;
+    unsigned holidayRequest_ = 0;  // the newest choice of holidays asked for
+    // Files read in the background come back only while this lives.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     kelvarn::KVDate shownEnd_ = kelvarn::KVDate::fromYearMonthDay(2000, 1, 1);  // in the results
 };
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <thread>
 
+#include "gui/background.h"
 #include "gui/detail/accessibility.h"
 #include "gui/forms.h"
 #include "gui/locale_settings.h"
@@ -47,6 +48,7 @@ TApplication::TApplication(int& argc, char** argv) : presenter_(showErrorBox) {
 }
 
 TApplication::~TApplication() {
+    FinishBackgroundWork();
     DestroyForms();
     Application = nullptr;
 }

@@ -66,12 +66,17 @@ TEST(CommandLine, HolidaysInEveryWayOfWritingTheOptions) {
     const kelvarn::HolidayChoice both{.centres = {"GBLO"}, .files = {"days.ics"}};
     EXPECT_EQ(holidaysOf({"--holidays", "days.ics", "--calendar", "GBLO"}), both);
     EXPECT_EQ(holidaysOf({"--holidays=days.ics", "--calendar=GBLO"}), both);
-    // The last of a repeated option holds.
+    // The last --calendar holds; every --holidays counts, as in kvdate, and "none" is no centre.
     EXPECT_EQ(holidaysOf({"--calendar", "CHZU", "--calendar", "GBLO", "--holidays", "days.ics"}),
               both);
+    EXPECT_EQ(holidaysOf({"--holidays", "a.ics", "--holidays=b.txt"}),
+              (kelvarn::HolidayChoice{.centres = {}, .files = {"a.ics", "b.txt"}}));
+    EXPECT_EQ(holidaysOf({"--calendar", "none"}), kelvarn::HolidayChoice{});
 }
 
 TEST(CommandLine, RefusalsNameWhatIsWrong) {
+    // Shown cut to a readable length.
+    static const std::string kLongArgument(200, 'x');
     struct Case {
         std::vector<const char*> arguments;
         std::string message;
@@ -85,6 +90,10 @@ TEST(CommandLine, RefusalsNameWhatIsWrong) {
         {{"--h"},                         "Unknown option --h"},  // help or holidays
         {{"--calendar"},                  "Option --calendar needs a value"},
         {{"--holidays"},                  "Option --holidays needs a value"},
+        {{"--holidays", ""},              "Option --holidays needs a file name"},
+        {{kLongArgument.c_str()},         "Unexpected argument \"" + std::string(60, 'x') + "...\""},
+        {{"--\x01" "bad"},                "Unknown option --?bad"},
+        {{"--holidays=", "--bogus"},      "Option --holidays needs a file name"},
         {{"--version=2"},                 "Option --version takes no value"},
         {{"--help=yes"},                  "Option --help takes no value"},
         {{"GBLO"},                        "Unexpected argument \"GBLO\""},

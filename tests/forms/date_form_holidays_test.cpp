@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "gui/background.h"
 #include "gui/clipbrd.h"
 #include "gui/dialogs.h"
+#include "gui/ini_files.h"
 #include "kv_build_info.h"
 #include "tests/forms/date_form_driver.h"
 #include "tests/support/temp_dir.h"
@@ -84,6 +86,7 @@ TEST_F(DateFormHolidaysTest, AFilesHolidaysJoinTheCentresAndABrokenFileKeepsTheC
     chooseFromMenu(kGbloItem);
     answerFileDialogWith(file);
     chooseFromMenu(kFileItem);
+    gui::FinishBackgroundWork();
     EXPECT_EQ(endDate(), "10 May 2023");
     EXPECT_EQ(caption(), std::string(kv::kApplicationTitle) + " \u2014 GBLO+office.txt");
 
@@ -91,12 +94,74 @@ TEST_F(DateFormHolidaysTest, AFilesHolidaysJoinTheCentresAndABrokenFileKeepsTheC
     std::ofstream(broken) << "2023-05-10\n2023-13-01\n";
     answerFileDialogWith(broken);
     chooseFromMenu(kFileItem);
+    gui::FinishBackgroundWork();
     ASSERT_EQ(RecordedErrors.size(), 1u);
     EXPECT_NE(RecordedErrors[0].text.find("broken.txt line 2"), std::string::npos)
         << RecordedErrors[0].text;
     EXPECT_EQ(endDate(), "10 May 2023");
     EXPECT_EQ(caption(), std::string(kv::kApplicationTitle) + " \u2014 GBLO+office.txt");
     EXPECT_TRUE(DateCalc->holidaysFileItem->Checked());
+}
+
+// The file is read on a thread of its own: until it is whole, the window counts the calendar in
+// force, and a newer choice wins over a file still being read.
+TEST_F(DateFormHolidaysTest, AFileIsReadWhileTheWindowGoesOnAndTheNewestChoiceWins) {
+    const TempDir dir;
+    const std::filesystem::path file = dir.path() / "office.txt";
+    std::ofstream(file) << "2023-05-09\n";
+    chooseFromMenu(kGbloItem);
+    answerFileDialogWith(file);
+    chooseFromMenu(kFileItem);
+    EXPECT_EQ(endDate(), "09 May 2023");  // the file's day is not counted yet
+    chooseFromMenu(kNoHolidaysItem);
+    gui::FinishBackgroundWork();
+    EXPECT_EQ(endDate(), "08 May 2023");
+    EXPECT_EQ(caption(), kv::kApplicationTitle);
+    EXPECT_TRUE(RecordedErrors.empty());
+}
+
+// A remembered file that can no longer be read: the window opens with the remembered centres,
+// one error box names the file, and the file is forgotten, so the next start is clean.
+TEST_F(DateFormHolidaysTest, ARememberedFileThatFailsIsReportedAndForgotten) {
+    const TempDir dir;
+    const std::filesystem::path broken = dir.path() / "broken.txt";
+    std::ofstream(broken) << "2023-13-01\n";
+    {
+        gui::TIniFile settings(gui::UserSettingsFileName("kvdatecalc"));
+        settings.WriteString("Holidays", "Centres", "GBLO");
+        settings.WriteString("Holidays", "File", broken.string());
+        ASSERT_TRUE(settings.UpdateFile());
+    }
+    gui::Application->DestroyForms();
+    startOn(2023, 2, 8);
+    choose(DateCalc->tenorCB, "3M");
+    gui::FinishBackgroundWork();
+    ASSERT_EQ(RecordedErrors.size(), 1u);
+    EXPECT_NE(RecordedErrors[0].text.find("broken.txt line 1"), std::string::npos);
+    EXPECT_EQ(caption(), std::string(kv::kApplicationTitle) + " \u2014 GBLO");
+    EXPECT_EQ(endDate(), "09 May 2023");
+    EXPECT_EQ(
+        gui::TIniFile(gui::UserSettingsFileName("kvdatecalc")).ReadString("Holidays", "File", "?"),
+        "");
+
+    gui::Application->DestroyForms();
+    RecordedErrors.clear();
+    startOn(2023, 2, 8);
+    gui::FinishBackgroundWork();
+    EXPECT_TRUE(RecordedErrors.empty());
+    EXPECT_EQ(caption(), std::string(kv::kApplicationTitle) + " \u2014 GBLO");
+}
+
+// A settings file that can't be written: the choice holds for this run, and the status line
+// says it was not saved.
+TEST_F(DateFormHolidaysTest, SettingsThatCannotBeSavedAreReported) {
+    const std::filesystem::path settings = gui::UserSettingsFileName("kvdatecalc");
+    std::filesystem::create_directories(settings);  // a folder where the file should be
+    chooseFromMenu(kGbloItem);
+    EXPECT_EQ(endDate(), "09 May 2023");
+    EXPECT_EQ(DateCalc->statusBar->SimpleText(),
+              "The choice of holidays could not be saved in " + settings.string());
+    std::filesystem::remove(settings);
 }
 
 TEST_F(DateFormHolidaysTest, CopyResultsPutsOneTabSeparatedLineOnTheClipboard) {
