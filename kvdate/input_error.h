@@ -39,7 +39,10 @@ private:
 // with anything but printable ASCII (a terminal's escape sequences) as '?'.
 inline std::string quotedExcerpt(std::string_view text) {
     constexpr std::size_t kShownLength = 40;
-    return "'" + kelvarn::printableExcerpt(text, kShownLength) + "'";
+    std::string shown = "'";
+    shown += kelvarn::printableExcerpt(text, kShownLength);
+    shown += '\'';
+    return shown;
 }
 
 }  // namespace kvdate
