@@ -3,16 +3,24 @@
 // the peak resident size reported (from getrusage) is the batch's own memory plus the
 // program's, and stays flat however many lines go through.
 //
+// Then a thousand lines whose calendar column names the same centres in every order and case,
+// with a holiday file: the file is read once and each set of centres built once, however the
+// lines spell it.
+//
 // Release build:
 //   <build dir>/bench/kvdate_bench --benchmark_repetitions=5
 //   --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <streambuf>
 #include <string>
 
@@ -90,6 +98,31 @@ void BM_BatchMillionLines(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = peakResidentMiB();
 }
 BENCHMARK(BM_BatchMillionLines)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_BatchCentresInEveryOrder(benchmark::State& state) {
+    constexpr std::array<const char*, 6> kCentres = {"GBLO+USNY",      "USNY+GBLO",
+                                                     "usny+gblo",      "EUTA+GBLO+USNY",
+                                                     "USNY+EUTA+GBLO", "gblo+euta+usny"};
+    std::string input = "start,tenor,calendar\n";
+    for (std::size_t i = 0; i < 1000; ++i)
+        input += std::string("2024-03-25,1W,") + kCentres[i % kCentres.size()] + "\n";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("kvdate-bench-" + std::to_string(getpid()));
+    {
+        std::ofstream holidays(file);
+        for (int year = 1970; year <= 2100; ++year) holidays << year << "-04-02\n";
+    }
+    const kvdate::BatchOptions options{.calendar = "", .holidayFiles = {file.string()}};
+    for (auto _ : state) {
+        std::istringstream in(input);
+        CountingSink sink;
+        std::ostream out(&sink);
+        benchmark::DoNotOptimize(kvdate::runBatch(in, out, options));
+    }
+    std::filesystem::remove(file);
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_BatchCentresInEveryOrder)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

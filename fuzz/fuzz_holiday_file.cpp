@@ -1,6 +1,11 @@
 // The holiday file readers (iCalendar through libical, plain date lists) with any text. A text
 // is either read or refused with a message naming the source; a refused text leaves the
 // calendar as it was, and a read text gives the same days when it is read again.
+//
+// The reader's limits are scaled down here, so that inputs of a few kilobytes reach every one
+// of them (the seeds hold one of each shape: nesting, lines, parameters, list values, a long
+// line, rare rules, many excluded dates) and no input takes long: the test runs each input
+// under a time limit of its own (fuzz/CMakeLists.txt).
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +20,18 @@
 namespace {
 
 constexpr std::string_view kSource = "fuzz.ics";
+
+kelvarn::HolidayFileLimits scaledLimits() {
+    kelvarn::HolidayFileLimits limits;
+    limits.maxNesting = 8;
+    limits.maxContentLines = 128;
+    limits.maxLineBytes = 512;
+    limits.maxParametersPerLine = 8;
+    limits.maxParametersAndValues = 128;
+    limits.maxRecurrenceYears = 3000;
+    limits.maxDays = 10000;
+    return limits;
+}
 
 // Each day from 1899 to 1905 and from 1995 to 2030: the first years a file may name, and the
 // years the seeds name. Made once, since every input asks about all of them several times.
@@ -46,11 +63,12 @@ std::string membership(const kelvarn::HolidayCalendar& calendar) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    static const kelvarn::HolidayFileLimits limits = scaledLimits();
     kelvarn::HolidayCalendar calendar;
     calendar.addHoliday(static_cast<std::int32_t>(civil::serialOf({2000, 1, 3})));
     const std::string before = membership(calendar);
     try {
-        kelvarn::addHolidaysFromText(calendar, text, kSource);
+        kelvarn::addHolidaysFromText(calendar, text, kSource, limits);
     } catch (const kelvarn::KVException& e) {
         props::require(std::string_view(e.message()).starts_with(kSource),
                        "a refusal names the source");
@@ -59,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     kelvarn::HolidayCalendar again;
     again.addHoliday(static_cast<std::int32_t>(civil::serialOf({2000, 1, 3})));
-    kelvarn::addHolidaysFromText(again, text, kSource);
+    kelvarn::addHolidaysFromText(again, text, kSource, limits);
     props::require(membership(again) == membership(calendar), "a text reads the same twice");
     return 0;
 }

@@ -1,7 +1,7 @@
 // kvdate's command line on any arguments: the input split at NUL bytes into arguments. Also
 // reads the first argument as an ISO date. Properties: the exit status is 0, 1 or 2 and
 // nothing escapes runCommandLine; on failure standard output stays empty; a date that parses
-// prints back as the same text.
+// lies in the dates kvdate computes and prints back as the same text.
 
 #include <cstddef>
 #include <cstdint>
@@ -37,7 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!args.empty()) {
         try {
             const std::string& date = args.front();
-            if (kvdate::formatIsoDate(kvdate::parseIsoDate(date)) != date) std::abort();
+            const kelvarn::KVDate parsed = kvdate::parseIsoDate(date);
+            if (parsed.year < kvdate::kFirstExactYear) std::abort();
+            if (kvdate::formatIsoDate(parsed) != date) std::abort();
         } catch (const kvdate::InputError&) {
         }
     }

@@ -1,6 +1,7 @@
-// `kvdate batch` on any bytes as standard input. Properties: only InputError (a header it
-// cannot use) leaves runBatch; the output reads back as CSV with no problem, every record as
-// wide as the header plus the four added columns; a line has an end date exactly when its
+// `kvdate batch` on any bytes as standard input. Properties: only InputError leaves runBatch,
+// either before anything is written (a header it cannot use) or for a record that leaves the
+// rest unreadable, naming its line; the output reads back as CSV with no problem, every record
+// as wide as the header plus the four added columns; a line has an end date exactly when its
 // error is empty.
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "kvdate/batch.h"
 #include "kvdate/csv_reader.h"
@@ -18,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out;
     try {
         kvdate::runBatch(in, out, {});
-    } catch (const kvdate::InputError&) {
-        if (!out.str().empty()) std::abort();  // refused before anything is written
-        return 0;
+    } catch (const kvdate::InputError& e) {
+        if (out.str().empty()) return 0;  // refused before anything is written
+        if (!std::string_view(e.what()).starts_with("line ")) std::abort();
     }
 
     std::istringstream written(out.str());

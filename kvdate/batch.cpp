@@ -1,10 +1,14 @@
 #include "kvdate/batch.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
-#include <variant>
+#include <string>
+#include <vector>
 
+#include "kelvarn/import/holiday_file.h"
+#include "kelvarn/kv_date.h"
 #include "kvdate/csv_reader.h"
 #include "kvdate/csv_writer.h"
 #include "kvdate/deal.h"
@@ -45,53 +49,74 @@ ColumnPlaces readHeader(const CsvRecord& header) {
     return places;
 }
 
-// Calendars by their centres, each loaded once, or the reason it cannot be had. Memory stays
-// flat whatever the centre texts: the cache is emptied when it grows large, and long texts
-// (never a real list of centres) are not kept.
-class CalendarCache {
-public:
-    explicit CalendarCache(const BatchOptions& options) : options_(options) {}
+// What `make` gives; an InputError it throws names the option.
+template <class Make>
+auto named(const char* option, Make make) {
+    try {
+        return make();
+    } catch (const InputError& e) {
+        throw InputError(std::string(option) + ": " + e.what());
+    }
+}
 
+// The calendars of a batch, from one snapshot of the holiday files: the files are read once,
+// when the batch starts, and each set of centres is built once and joined with their days,
+// whatever the order and the case its codes come in ("GBLO+USNY" and "usny+gblo" are one
+// set). A file changed while the batch runs changes nothing, and every line of the same centres
+// gets the same answer. Memory stays flat: there are only so many sets of centres, and the
+// cache is emptied should it ever hold many.
+class BatchCalendars {
+public:
+    // Reads the files; throws InputError naming --calendar or --holidays, whichever is wrong,
+    // the centres checked before any file is read.
+    explicit BatchCalendars(const BatchOptions& options) {
+        const std::string defaultCentres =
+            named("--calendar", [&] { return centreKey(options.calendar); });
+        const kelvarn::HolidayCalendar files = named("--holidays", [&] {
+            return calendarOf(holidayChoiceFromNames("", options.holidayFiles));
+        });
+        fileDays_ = files.holidaysBetween(
+            kelvarn::KVDate::fromYearMonthDay(kelvarn::kFirstFileYear, 1, 1),
+            kelvarn::KVDate::fromYearMonthDay(kelvarn::kLastFileYear, 12, 31));
+        default_ = build(defaultCentres);
+    }
+
+    // The calendar of a line: of the centres named (joined by '+', in any order and case,
+    // "none" for weekends only), or the options' calendar for "". Throws InputError for an
+    // unknown code.
     const kelvarn::HolidayCalendar& get(std::string_view centres) {
+        if (centres.empty()) return default_;
         constexpr std::size_t kMaxEntries = 64;
-        constexpr std::size_t kMaxKeptText = 64;
-        const std::string key = kelvarn::upperAscii(centres);
-        if (key.size() > kMaxKeptText) {
-            uncached_ = load(key);
-            return calendarOf(uncached_);
-        }
+        const std::string key = centreKey(centres);
         auto found = entries_.find(key);
         if (found == entries_.end()) {
+            kelvarn::HolidayCalendar calendar = build(key);
             if (entries_.size() >= kMaxEntries) entries_.clear();
-            found = entries_.emplace(key, load(key)).first;
+            found = entries_.emplace(key, std::move(calendar)).first;
         }
-        return calendarOf(found->second);
+        return found->second;
     }
 
 private:
-    using Entry = std::variant<kelvarn::HolidayCalendar, std::string>;
-
-    Entry load(const std::string& centres) const {
-        try {
-            return kvdate::calendarOf(holidayChoiceFromNames(centres, options_.holidayFiles));
-        } catch (const InputError& e) {
-            return std::string(e.what());
-        }
+    // The centres in the library's order and spelling: "GBLO+USNY", "" for none.
+    static std::string centreKey(std::string_view centres) {
+        return holidayChoiceFromNames(centres, {}).centreList();
     }
 
-    static const kelvarn::HolidayCalendar& calendarOf(const Entry& entry) {
-        if (const auto* problem = std::get_if<std::string>(&entry)) throw InputError(*problem);
-        return std::get<kelvarn::HolidayCalendar>(entry);
+    kelvarn::HolidayCalendar build(const std::string& key) const {
+        kelvarn::HolidayCalendar calendar = calendarOf(holidayChoiceFromNames(key, {}));
+        for (const std::int32_t day : fileDays_) calendar.addHoliday(day);
+        return calendar;
     }
 
-    const BatchOptions& options_;
-    std::map<std::string, Entry, std::less<>> entries_;
-    Entry uncached_;
+    std::vector<std::int32_t> fileDays_;
+    kelvarn::HolidayCalendar default_;
+    std::map<std::string, kelvarn::HolidayCalendar, std::less<>> entries_;
 };
 
 // The results of one line: end, days, years and error.
 std::array<std::string, 4> calculateLine(const CsvRecord& record, const ColumnPlaces& places,
-                                         const BatchOptions& options, CalendarCache& calendars) {
+                                         BatchCalendars& calendars) {
     // A column's text, or the default where the column is missing or empty, read with `parse`;
     // an error names the column.
     const auto read = [&](Column column, std::string_view fallback, auto parse) {
@@ -118,8 +143,7 @@ std::array<std::string, 4> calculateLine(const CsvRecord& record, const ColumnPl
                  [](std::string_view name) { return termFromName<kelvarn::Basis>(name, "basis"); }),
     };
     const kelvarn::HolidayCalendar& calendar =
-        *read(kCalendar, options.calendar,
-              [&](std::string_view centres) { return &calendars.get(centres); });
+        *read(kCalendar, "", [&](std::string_view centres) { return &calendars.get(centres); });
     const kelvarn::DealResult result = calculate(deal, calendar);
     return {formatIsoDate(result.end), std::to_string(result.days), sixDecimals(result.years), ""};
 }
@@ -127,6 +151,7 @@ std::array<std::string, 4> calculateLine(const CsvRecord& record, const ColumnPl
 }  // namespace
 
 BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& options) {
+    BatchCalendars calendars(options);
     CsvReader reader(in);
     CsvRecord record;
     if (!reader.next(record)) throw InputError("no header line on standard input");
@@ -147,12 +172,18 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& o
         }
         line += "\r\n";
         out.write(line.data(), static_cast<std::streamsize>(line.size()));
+        // A line that did not go out ends the batch: the lines after it would be lost too.
+        if (!out) throw StreamError("cannot write standard output", 0);
     };
     writeLine(record.fields, {"end", "days", "years", "error"});
 
-    CalendarCache calendars(options);
     BatchOutcome outcome = BatchOutcome::AllLinesDone;
     while (reader.next(record)) {
+        // The reader cannot tell where the records after this one begin.
+        if (record.fatal) {
+            throw InputError("line " + std::to_string(record.line) + ": " + record.problem +
+                             "; nothing from there on was read");
+        }
         std::array<std::string, 4> added;
         try {
             if (!record.problem.empty()) throw InputError(record.problem);
@@ -160,7 +191,7 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& o
                 throw InputError(std::to_string(record.fields.size()) +
                                  " fields where the header has " + std::to_string(width));
             }
-            added = calculateLine(record, places, options, calendars);
+            added = calculateLine(record, places, calendars);
         } catch (const std::runtime_error& e) {
             added = {"", "", "", e.what()};
             outcome = BatchOutcome::SomeLinesFailed;

@@ -23,8 +23,14 @@ enum class BatchOutcome {
 // error added (see README, "Command line"). The header names the columns, without regard to
 // case: start and tenor are needed; convention, basis and calendar are optional; any other
 // column is passed through. A line that fails keeps its place with empty results and the
-// reason in `error`, as does every line when the options' calendar cannot be had. Throws
-// InputError, before anything is written, for a header it cannot use.
+// reason in `error`.
+//
+// The holiday files are read once, before the input: every line is calculated against that
+// one snapshot of them. Throws InputError, before anything is written, for options' centres or
+// files that cannot be had and for a header it cannot use; and after the lines before it are
+// written, for a record that leaves the rest of the input unreadable (a quote left open, a
+// record past the reader's limits), naming the line it begins on. A write that fails, or a read
+// error of `in`, throws StreamError.
 BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& options);
 
 }  // namespace kvdate

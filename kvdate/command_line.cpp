@@ -3,8 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <ios>
+#include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
+#include "kelvarn/ascii_text.h"
 #include "kelvarn/business_centres.h"
 #include "kelvarn/holiday_calendar.h"
 #include "kv_build_info.h"
@@ -21,7 +26,9 @@ namespace {
 
 constexpr const char* kProgramFooter =
     R"(Exit status: 0 success; 1 the calculation failed (for batch: some line failed);
-2 usage error. Messages go to standard error; nothing goes to standard output on failure.
+2 usage error (for batch also: a record that leaves the rest of the input unreadable);
+3 standard output could not be written or standard input read. Dates are 0301-01-01 to
+9999-12-31. Messages go to standard error; nothing goes to standard output on failure.
 
 Examples:
   kvdate end 2023-06-30 3M                       2023-09-29	91	0.249315
@@ -65,6 +72,9 @@ Example:
   kvdate holidays none 2024-01-01 2024-12-31 --holidays holidays.txt)";
 
 constexpr const char* kSeeHelp = "Run 'kvdate --help' for usage.\n";
+// CLI11's messages may quote an argument whole.
+constexpr std::size_t kShownMessageLength = 160;
+constexpr std::size_t kShownArgumentLength = 40;
 
 // "business centres joined by +, or none: EUTA TARGET (euro), GBLO London, ..."
 std::string centresHelp() {
@@ -211,10 +221,19 @@ struct BatchCommand {
     }
 };
 
-}  // namespace
+// The arguments CLI11 found no place for, in the order given, each cut to a readable length.
+std::string unexpectedArguments(const CLI::App& app) {
+    const std::vector<std::string> extras = app.remaining(true);
+    std::string text = extras.size() == 1 ? "The following argument was not expected:"
+                                          : "The following arguments were not expected:";
+    for (const std::string& extra : extras)
+        text += " " + kelvarn::printableExcerpt(extra, kShownArgumentLength);
+    return text;
+}
 
-int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                   std::ostream& err) {
+// Runs the command; failures of standard input and output leave as StreamError.
+int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+               std::ostream& err) {
     CLI::App app("Money-market and bond dates: the end date of a deal, its days and year fraction.",
                  "kvdate");
     app.set_version_flag("--version", std::string("kvdate ") + kv::kFileVersion);
@@ -231,7 +250,8 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     constexpr std::array<std::string_view, 3> kCommands = {"end", "holidays", "batch"};
     if (!args.empty() && !args[0].starts_with('-') &&
         std::ranges::find(kCommands, args[0]) == kCommands.end()) {
-        err << "kvdate: unknown command '" << args[0] << "' (one of end, holidays, batch)\n"
+        err << "kvdate: unknown command " << quotedExcerpt(args[0])
+            << " (one of end, holidays, batch)\n"
             << kSeeHelp;
         return kExitUsageError;
     }
@@ -240,13 +260,16 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
         app.parse(std::vector<std::string>(args.rbegin(), args.rend()));
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) return app.exit(e, out, err);  // --help, --version
-        err << "kvdate: " << e.what() << '\n' << kSeeHelp;
+        // CLI11 lists unexpected arguments last first, and whole.
+        const std::string message = dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr
+                                        ? unexpectedArguments(app)
+                                        : kelvarn::printableExcerpt(e.what(), kShownMessageLength);
+        err << "kvdate: " << message << '\n' << kSeeHelp;
         return kExitUsageError;
     }
 
     try {
         if (app.got_subcommand("batch")) {
-            readCalendar("--calendar", batch.options.calendar, batch.options.holidayFiles);
             const BatchOutcome outcome = runBatch(in, out, batch.options);
             return outcome == BatchOutcome::AllLinesDone ? 0 : kExitCalculationFailed;
         }
@@ -258,6 +281,33 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     } catch (const CalculationError& e) {
         err << "kvdate: " << e.what() << '\n';
         return kExitCalculationFailed;
+    }
+}
+
+}  // namespace
+
+int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
+    // Whatever the command wrote is flushed and checked: output cut short by a full disk or a
+    // closed pipe must not pass for a success.
+    try {
+        const int status = runCommand(args, in, out, err);
+        out.flush();
+        if (!out) throw StreamError("cannot write standard output", 0);
+        return status;
+    } catch (const StreamError& e) {
+        // A reader that went away (head, a closed pipe) wants no more, and no message either.
+        if (std::error_code(e.error(), std::generic_category()) == std::errc::broken_pipe)
+            return kExitStreamFailed;
+        err << "kvdate: " << e.what();
+        if (e.error() != 0) err << ": " << std::generic_category().message(e.error());
+        err << '\n';
+        return kExitStreamFailed;
+    } catch (const std::ios_base::failure&) {
+        // A stream that set badbit in its exceptions mask without a StreamError.
+        err << "kvdate: cannot " << (out.bad() ? "write standard output" : "read standard input")
+            << '\n';
+        return kExitStreamFailed;
     }
 }
 

@@ -1,40 +1,39 @@
 #include "kvdate/csv_reader.h"
 
+#include "kvdate/input_error.h"
+
 namespace kvdate {
 
 namespace {
 
-// Builds one record field by field. A record that grows past the limits is read to its end
-// but keeps no text and a single field, so that memory stays bounded.
+// Builds one record field by field, within the limits.
 class RecordBuilder {
 public:
-    explicit RecordBuilder(CsvRecord& record) : record_(record) {
+    explicit RecordBuilder(CsvRecord& record, std::size_t line) : record_(record) {
         record_.problem.clear();
+        record_.line = line;
+        record_.fatal = false;
         for (std::string& field : record_.fields) field.clear();
     }
 
-    void add(char c) {
-        if (++bytes_ > CsvReader::kMaxRecordBytes) {
-            overflow_ = "line longer than " + std::to_string(CsvReader::kMaxRecordBytes) + " bytes";
-        }
-        if (overflow_.empty()) current().push_back(c);
+    // False when the record grows past kMaxRecordBytes.
+    bool add(char c) {
+        if (++bytes_ > CsvReader::kMaxRecordBytes) return false;
+        current().push_back(c);
+        return true;
     }
-    void endField() {
-        if (++count_ >= CsvReader::kMaxFields && overflow_.empty()) {
-            overflow_ = "more than " + std::to_string(CsvReader::kMaxFields) + " fields";
-        }
-    }
+    // False when the record grows past kMaxFields.
+    bool endField() { return ++count_ < CsvReader::kMaxFields; }
     void note(const char* problem) {
         if (record_.problem.empty()) record_.problem = problem;
     }
-    void finish() {
-        if (overflow_.empty()) {
-            record_.fields.resize(count_ + 1);
-            return;
-        }
+    void finish() { record_.fields.resize(count_ + 1); }
+    // The record as one empty field with a fatal problem.
+    void fail(std::string problem) {
         record_.fields.resize(1);
         record_.fields.front().clear();
-        record_.problem = overflow_;
+        record_.problem = std::move(problem);
+        record_.fatal = true;
     }
 
 private:
@@ -46,16 +45,20 @@ private:
     CsvRecord& record_;
     std::size_t count_ = 0;
     std::size_t bytes_ = 0;
-    std::string overflow_;
 };
 
 }  // namespace
 
 void CsvReader::refill() {
     if (ended_) return;
+    // A read error is not the end of the input: the lines after it would be lost unnoticed. The
+    // bytes read before it are still given, and the error when more are needed.
+    if (failed_) throw StreamError("cannot read standard input", 0);
     in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    failed_ = in_.bad();
     size_ = static_cast<std::size_t>(in_.gcount());
     pos_ = 0;
+    if (size_ == 0 && failed_) throw StreamError("cannot read standard input", 0);
     if (size_ == 0) ended_ = true;
 }
 
@@ -67,11 +70,13 @@ int CsvReader::peek() {
 int CsvReader::get() {
     const int c = peek();
     if (c >= 0) ++pos_;
+    if (c == '\n') ++line_;
     return c;
 }
 
 bool CsvReader::next(CsvRecord& record) {
     enum class State { FieldStart, Unquoted, Quoted, AfterQuote };
+    if (ended_ && pos_ == size_) return false;
 
     // Blank lines are skipped before the record starts.
     int c = get();
@@ -81,15 +86,25 @@ bool CsvReader::next(CsvRecord& record) {
     }
     if (c < 0) return false;
 
-    RecordBuilder builder(record);
+    RecordBuilder builder(record, line_);
+    // After a fatal problem nothing more is read.
+    const auto stop = [&](std::string problem) {
+        builder.fail(std::move(problem));
+        ended_ = true;
+        pos_ = size_ = 0;
+        return true;
+    };
+    const auto tooLong = [](const char* what, const char* after) {
+        return std::string(what) + std::to_string(kMaxRecordBytes) + " bytes" + after;
+    };
     State state = State::FieldStart;
     for (; c >= 0; c = get()) {
         const bool lineBreak = c == '\n' || (c == '\r' && peek() == '\n');
         if (state == State::Quoted) {
             if (c == '"') {
                 state = State::AfterQuote;
-            } else {
-                builder.add(static_cast<char>(c));
+            } else if (!builder.add(static_cast<char>(c))) {
+                return stop(tooLong("quoted field runs past ", " without its closing quote"));
             }
             continue;
         }
@@ -98,21 +113,24 @@ bool CsvReader::next(CsvRecord& record) {
             break;
         }
         if (c == ',') {
-            builder.endField();
+            if (!builder.endField())
+                return stop("more than " + std::to_string(kMaxFields) + " fields");
             state = State::FieldStart;
         } else if (c == '"' && state == State::FieldStart) {
             state = State::Quoted;
         } else if (c == '"' && state == State::AfterQuote) {
-            builder.add('"');  // a doubled quote inside a quoted field
+            // a doubled quote inside a quoted field
+            if (!builder.add('"'))
+                return stop(tooLong("quoted field runs past ", " without its closing quote"));
             state = State::Quoted;
         } else {
             if (c == '"') builder.note("quote inside an unquoted field");
             if (state == State::AfterQuote) builder.note("text after a closing quote");
-            builder.add(static_cast<char>(c));
+            if (!builder.add(static_cast<char>(c))) return stop(tooLong("line longer than ", ""));
             state = State::Unquoted;
         }
     }
-    if (state == State::Quoted) builder.note("quoted field not closed at the end of the input");
+    if (state == State::Quoted) return stop("quoted field not closed at the end of the input");
     builder.finish();
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "kelvarn/civil_days.h"
 #include "kelvarn/kv_exception.h"
 #include "kvdate/input_error.h"
 
@@ -25,13 +26,6 @@ std::int32_t digitsAt(std::string_view text, std::size_t first, std::size_t coun
     return value;
 }
 
-std::string quoted(std::string_view text) {
-    std::string result = "'";
-    result += text;
-    result += '\'';
-    return result;
-}
-
 void appendPadded(std::string& out, std::int32_t value, int width) {
     const std::string digits = std::to_string(value);
     out.append(width > static_cast<int>(digits.size()) ? width - digits.size() : 0, '0');
@@ -46,27 +40,35 @@ kelvarn::KVDate parseIsoDate(std::string_view text) {
     const std::int32_t month = shaped ? digitsAt(text, 5, 2) : -1;
     const std::int32_t day = shaped ? digitsAt(text, 8, 2) : -1;
     if (year < 0 || month < 0 || day < 0) {
-        throw InputError(quoted(text) + " is not a date in the form YYYY-MM-DD");
+        throw InputError(quotedExcerpt(text) + " is not a date in the form YYYY-MM-DD");
     }
-    if (year == 0) throw InputError(quoted(text) + ": the year must be 0001 to 9999");
+    // Before the year 301 the library's calendar drifts from the Gregorian one: it skips a few
+    // days (1 March 300) and has others the Gregorian calendar lacks (29 February 300).
+    if (year < kFirstExactYear) {
+        throw InputError(quotedExcerpt(text) + " is outside the dates kvdate computes, " +
+                         kDateRange);
+    }
     if (month < 1 || month > 12)
-        throw InputError(quoted(text) + ": there is no month " + std::to_string(month));
+        throw InputError(quotedExcerpt(text) + ": there is no month " + std::to_string(month));
     if (day < 1 || day > kelvarn::daysInMonth(year, month)) {
-        throw InputError(quoted(text) + ": " + kMonthNames[month - 1] + " " + std::to_string(year) +
-                         " has " + std::to_string(kelvarn::daysInMonth(year, month)) + " days");
+        throw InputError(quotedExcerpt(text) + ": " + kMonthNames[month - 1] + " " +
+                         std::to_string(year) + " has " +
+                         std::to_string(kelvarn::daysInMonth(year, month)) + " days");
     }
     try {
         return kelvarn::KVDate::fromYearMonthDay(year, month, day);
     } catch (const kelvarn::KVException& e) {
-        // Before the year 301 the library's calendar drifts from the Gregorian one and skips a
-        // few days (1 March 300); those are refused here rather than moved.
-        throw InputError(quoted(text) + ": " + e.message());
+        throw InputError(quotedExcerpt(text) + ": " + e.message());
     }
 }
 
 std::string formatIsoDate(const kelvarn::KVDate& date) {
     // The library reaches past 9999 (a 30Y tenor from 9990); no four-digit year can say it.
     if (date.year > 9999) throw CalculationError("the end date falls after 31 December 9999");
+    // A convention can move an end back past the first day the library computes exactly (the
+    // IMM date before 1 January 301).
+    if (date.serial < kelvarn::serialOf(kFirstExactYear, 1, 1))
+        throw CalculationError("the end date falls before 1 January 301");
     std::string text;
     text.reserve(10);
     appendPadded(text, date.year, 4);

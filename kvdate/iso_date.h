@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -7,13 +8,19 @@
 
 namespace kvdate {
 
-// An ISO 8601 calendar date, exactly YYYY-MM-DD, years 0001 to 9999. The year is taken as
-// written: the date library's two-digit year window never applies. Throws InputError for a
-// malformed text, a day that does not exist (2023-02-30) or a day the library cannot hold.
+// The dates kvdate reads and writes: from the first year the date library's calendar is the
+// Gregorian one (see kelvarn/kv_date.h), to the last with four digits.
+inline constexpr std::int32_t kFirstExactYear = 301;
+inline constexpr const char* kDateRange = "0301-01-01 to 9999-12-31";
+
+// An ISO 8601 calendar date, exactly YYYY-MM-DD, from 0301-01-01 to 9999-12-31. The year is
+// taken as written: the date library's two-digit year window never applies. Throws InputError
+// for a malformed text, a day that does not exist (2023-02-30) or one outside those dates.
 kelvarn::KVDate parseIsoDate(std::string_view text);
 
-// YYYY-MM-DD with a four-digit year. A date past 9999 has no such form and throws
-// CalculationError.
+// YYYY-MM-DD with a four-digit year. A date outside the dates above throws CalculationError:
+// past 9999 it has no such form, before 301 the library's fields for it are not the Gregorian
+// ones.
 std::string formatIsoDate(const kelvarn::KVDate& date);
 
 }  // namespace kvdate

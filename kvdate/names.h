@@ -16,7 +16,7 @@ namespace kvdate {
 template <class Value>
 Value termFromName(std::string_view name, const char* what) {
     if (const auto value = kelvarn::parseTerm<Value>(name)) return *value;
-    throw InputError("unknown " + std::string(what) + " '" + std::string(name) + "' (one of " +
+    throw InputError("unknown " + std::string(what) + " " + quotedExcerpt(name) + " (one of " +
                      kelvarn::termCodes<Value>(", ") + ")");
 }
 

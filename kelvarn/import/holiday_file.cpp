@@ -1,7 +1,11 @@
 #include "kelvarn/import/holiday_file.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "kelvarn/ascii_text.h"
@@ -13,9 +17,6 @@
 namespace kelvarn {
 
 namespace {
-
-// Far more than any holiday list or feed, and little enough to read into memory at once.
-constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 
 // The first line with anything but spaces on it begins an iCalendar text.
 bool isICalendar(std::string_view text) {
@@ -30,28 +31,65 @@ bool isICalendar(std::string_view text) {
     return found;
 }
 
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+[[noreturn]] void refuseUnreadable(const std::string& name, int error) {
+    files::refuse(name, 0, "cannot be read: " + std::generic_category().message(error));
+}
+
+// The whole content of a file, read in blocks until the end. The size the file system reports
+// is only a hint for the first allocation: files of /proc report 0, a pipe has none, and a file
+// may grow while it is read, so the text is never trusted to be that long, and reading stops
+// one byte past the cap. Without a size the cap is reserved at once: memory not written to is
+// never touched, and the text is not copied as it grows.
+std::string readWhole(const std::filesystem::path& file, std::size_t maxBytes) {
+    const std::string name = file.string();
+    const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
+    if (!in) refuseUnreadable(name, errno);
+    constexpr std::size_t kBlock = std::size_t{1} << 16;
+    std::string text;
+    std::error_code noSize;
+    const std::uintmax_t reported = std::filesystem::file_size(file, noSize);
+    // Room for one block more than the size given, which the read that finds the end asks for.
+    text.reserve(!noSize && reported > 0 && reported < maxBytes
+                     ? std::min(static_cast<std::size_t>(reported) + kBlock, maxBytes + 1)
+                     : maxBytes + 1);
+    for (;;) {
+        const std::size_t want = std::min(kBlock, maxBytes + 1 - text.size());
+        if (text.capacity() < text.size() + want)
+            text.reserve(std::min(std::max(text.capacity() * 2, text.size() + want), maxBytes + 1));
+        const std::size_t before = text.size();
+        text.resize(before + want);
+        const std::size_t got = std::fread(text.data() + before, 1, want, in.get());
+        const int error = errno;
+        text.resize(before + got);
+        if (text.size() > maxBytes)
+            files::refuse(name, 0,
+                          "is too large for a holiday file (more than " + std::to_string(maxBytes) +
+                              " bytes)");
+        if (got < want) {
+            if (std::ferror(in.get())) refuseUnreadable(name, error);
+            return text;
+        }
+    }
+}
+
 }  // namespace
 
 void addHolidaysFromText(HolidayCalendar& calendar, std::string_view text,
-                         std::string_view sourceName) {
+                         std::string_view sourceName, const HolidayFileLimits& limits) {
     // The whole text is read before the calendar changes, so a refusal leaves it as it was.
     const std::vector<std::int32_t> days = isICalendar(text)
-                                               ? files::readICalendar(text, sourceName)
+                                               ? files::readICalendar(text, sourceName, limits)
                                                : files::readDateList(text, sourceName);
     for (const std::int32_t day : days) calendar.addHoliday(day);
 }
 
-void addHolidaysFromFile(HolidayCalendar& calendar, const std::filesystem::path& file) {
-    const std::string name = file.string();
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) files::refuse(name, 0, "cannot be read: " + error.message());
-    if (size > kMaxFileBytes) files::refuse(name, 0, "is too large for a holiday file");
-    std::ifstream in(file, std::ios::binary);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in || !in.read(text.data(), static_cast<std::streamsize>(size)))
-        files::refuse(name, 0, "cannot be read");
-    addHolidaysFromText(calendar, text, name);
+void addHolidaysFromFile(HolidayCalendar& calendar, const std::filesystem::path& file,
+                         const HolidayFileLimits& limits) {
+    addHolidaysFromText(calendar, readWhole(file, limits.maxBytes), file.string(), limits);
 }
 
 }  // namespace kelvarn

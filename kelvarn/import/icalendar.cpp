@@ -5,21 +5,22 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "kelvarn/ascii_text.h"
 #include "kelvarn/import/file_refusal.h"
 #include "kelvarn/import/holiday_file.h"
 #include "kelvarn/import/libical_functions.h"
-#include "kelvarn/import/text_lines.h"
 
 namespace kelvarn::files {
 
 namespace {
 
-// The most days one file may give: a yearly holiday from 1900 to the year 2582 where libical
-// stops is 683 days, so this allows hundreds of such rules while it bounds the work a file can
-// ask for.
-constexpr std::size_t kMaxDays = 250000;
+// The year where libical's expansion of a rule stops; a rule without an end is searched to
+// there.
+constexpr std::int32_t kExpansionEndYear = 2582;
 
 // Owners that free through the loaded library.
 struct ParserDeleter {
@@ -65,24 +66,138 @@ private:
     icalerrorstate saved;
 };
 
-// A content line with folding undone (RFC 5545, 3.1: a line end followed by a space or a tab
-// continues the line), and the physical line it starts on.
-struct ContentLine {
-    std::string text;
-    std::size_t number;
+// The content lines of a text (RFC 5545, 3.1: a line end followed by a space or a tab
+// continues the line), each with the physical line it starts on. A line is unfolded into a
+// buffer the caller keeps and reuses, so that the text is walked twice (checked, then parsed)
+// without ever being copied whole; a line longer than the limit is refused before it is
+// copied.
+class ContentLines {
+public:
+    ContentLines(std::string_view text, std::string_view source, std::size_t maxLineBytes)
+        : rest_(text), source_(source), maxLineBytes_(maxLineBytes) {
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        if (rest_.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+            rest_.remove_prefix(kByteOrderMark.size());
+        hasPending_ = readPhysical();
+    }
+
+    // The next content line into `line`, and the number of the physical line it starts on;
+    // false at the end of the text.
+    bool next(std::string& line, std::size_t& number) {
+        if (!hasPending_) return false;
+        number = physical_;
+        checkLength(pending_.size(), number);
+        line.assign(pending_);
+        while ((hasPending_ = readPhysical())) {
+            if (pending_.empty() || (pending_.front() != ' ' && pending_.front() != '\t')) break;
+            checkLength(line.size() + pending_.size() - 1, number);
+            line.append(pending_.substr(1));
+        }
+        return true;
+    }
+
+private:
+    // The next physical line into pending_, without its line end (as forEachLine splits).
+    bool readPhysical() {
+        if (rest_.empty()) return false;
+        const std::size_t end = rest_.find('\n');
+        pending_ = rest_.substr(0, end);
+        rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+        if (!pending_.empty() && pending_.back() == '\r') pending_.remove_suffix(1);
+        ++physical_;
+        if (pending_.find('\0') != std::string_view::npos)
+            refuse(source_, physical_, "contains a NUL character");
+        return true;
+    }
+
+    void checkLength(std::size_t bytes, std::size_t number) const {
+        if (bytes > maxLineBytes_)
+            refuse(source_, number,
+                   "a content line longer than " + std::to_string(maxLineBytes_) + " bytes");
+    }
+
+    std::string_view rest_;
+    std::string_view source_;
+    std::size_t maxLineBytes_;
+    std::string_view pending_;
+    bool hasPending_ = false;
+    std::size_t physical_ = 0;
 };
 
-std::vector<ContentLine> unfolded(std::string_view text, std::string_view source) {
-    std::vector<ContentLine> lines;
-    forEachLine(text, [&](std::string_view line, std::size_t number) {
-        if (line.find('\0') != std::string_view::npos)
-            refuse(source, number, "contains a NUL character");
-        if (!lines.empty() && !line.empty() && (line.front() == ' ' || line.front() == '\t'))
-            lines.back().text.append(line.substr(1));
-        else
-            lines.push_back({std::string(line), number});
-    });
-    return lines;
+// The parameters of a content line (each ';' before the value) and the values its value lists
+// beyond the first (each ',' in the value that no backslash escapes). A quoted parameter value
+// may hold ';', ':' and ','.
+struct LineCounts {
+    std::size_t parameters = 0;
+    std::size_t moreValues = 0;
+};
+
+LineCounts countsOf(std::string_view line) {
+    LineCounts counts;
+    bool quoted = false;
+    std::size_t i = 0;
+    for (; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && c == ';') {
+            ++counts.parameters;
+        } else if (!quoted && c == ':') {
+            break;
+        }
+    }
+    for (++i; i < line.size(); ++i) {
+        if (line[i] == '\\') {
+            ++i;
+        } else if (line[i] == ',') {
+            ++counts.moreValues;
+        }
+    }
+    return counts;
+}
+
+// Checks the text against the limits before libical sees any of it: libical's parser and its
+// component tree recurse once a level of nesting, and its time and memory grow with the lines,
+// the parameters and the values. Also refuses an END without a BEGIN, on which libical would
+// warn on the standard error stream first. Gives the line of each BEGIN:VEVENT, in order.
+std::vector<std::size_t> checkStructure(std::string_view text, std::string_view source,
+                                        const HolidayFileLimits& limits) {
+    std::vector<std::size_t> eventLines;
+    ContentLines lines(text, source, limits.maxLineBytes);
+    std::string line;
+    std::size_t number = 0;
+    std::size_t count = 0;
+    std::size_t depth = 0;
+    std::size_t parametersAndValues = 0;
+    while (lines.next(line, number)) {
+        if (++count > limits.maxContentLines)
+            refuse(source, number,
+                   "more than " + std::to_string(limits.maxContentLines) + " content lines");
+        // A line named BEGIN counts whatever parameters it has, an END only as "END:", so that
+        // the depth counted is never below the one libical builds.
+        if (equalIgnoringCase(std::string_view(line).substr(0, line.find_first_of(";:")),
+                              "BEGIN")) {
+            if (++depth > limits.maxNesting)
+                refuse(
+                    source, number,
+                    "components nested more than " + std::to_string(limits.maxNesting) + " deep");
+            if (startsWithIgnoringCase(line, "BEGIN:VEVENT")) eventLines.push_back(number);
+        } else if (startsWithIgnoringCase(line, "END:")) {
+            if (depth == 0) refuse(source, number, "END without a BEGIN before it");
+            --depth;
+        }
+        const LineCounts counts = countsOf(line);
+        if (counts.parameters > limits.maxParametersPerLine)
+            refuse(source, number,
+                   "more than " + std::to_string(limits.maxParametersPerLine) +
+                       " parameters on one line");
+        parametersAndValues += counts.parameters + counts.moreValues;
+        if (parametersAndValues > limits.maxParametersAndValues)
+            refuse(source, number,
+                   "more than " + std::to_string(limits.maxParametersAndValues) +
+                       " parameters and list values");
+    }
+    return eventLines;
 }
 
 // Everything libical builds from the text: the top-level components, and the line of each
@@ -92,35 +207,29 @@ struct Parsed {
     std::vector<std::size_t> eventLines;
 };
 
-Parsed parse(const LibIcal& lib, std::vector<ContentLine>& lines, std::string_view source) {
-    Parsed parsed;
+Parsed parse(const LibIcal& lib, std::string_view text, std::string_view source,
+             const HolidayFileLimits& limits, std::vector<std::size_t> eventLines) {
+    Parsed parsed{.roots = {}, .eventLines = std::move(eventLines)};
     const Parser parser(lib.icalparser_new(), {&lib});
     if (!parser) refuse(source, 0, "out of memory");
-    std::size_t depth = 0;
-    for (ContentLine& line : lines) {
-        if (startsWithIgnoringCase(line.text, "BEGIN:")) {
-            ++depth;
-            if (startsWithIgnoringCase(line.text, "BEGIN:VEVENT"))
-                parsed.eventLines.push_back(line.number);
-        } else if (startsWithIgnoringCase(line.text, "END:")) {
-            // Refused here: libical would warn on the standard error stream first.
-            if (depth == 0) refuse(source, line.number, "END without a BEGIN before it");
-            --depth;
-        }
-        icalcomponent* root = lib.icalparser_add_line(parser.get(), line.text.data());
+    ContentLines lines(text, source, limits.maxLineBytes);
+    // libical copies what it keeps of a line, so one buffer serves them all.
+    std::string line;
+    std::size_t number = 0;
+    while (lines.next(line, number)) {
+        icalcomponent* root = lib.icalparser_add_line(parser.get(), line.data());
         if (root != nullptr) parsed.roots.emplace_back(root, ComponentDeleter{&lib});
         if (lib.icalparser_get_state(parser.get()) == ICALPARSER_ERROR)
-            refuse(source, line.number, "not valid iCalendar");
+            refuse(source, number, "not valid iCalendar");
     }
     // What is left unfinished stays the parser's own, and goes with it.
     if (lib.icalparser_clean(parser.get()) != nullptr)
-        refuse(source, lines.empty() ? 0 : lines.back().number,
-               "the text ends inside a component (an END line is missing)");
+        refuse(source, number, "the text ends inside a component (an END line is missing)");
     return parsed;
 }
 
 // The events in the order of their BEGIN lines: depth first, each component before the ones
-// inside it.
+// inside it. The recursion is as deep as the nesting, which checkStructure bounds.
 void collectEvents(const LibIcal& lib, icalcomponent* c, std::vector<icalcomponent*>& events) {
     if (lib.icalcomponent_isa(c) == ICAL_VEVENT_COMPONENT) events.push_back(c);
     for (icalcomponent* inner = lib.icalcomponent_get_first_component(c, ICAL_ANY_COMPONENT);
@@ -171,8 +280,9 @@ std::int32_t dayOf(const icaltimetype& t, std::string_view source, std::size_t l
 
 class EventReader {
 public:
-    EventReader(const LibIcal& lib, std::string_view source, std::vector<std::int32_t>& days)
-        : lib(lib), source(source), days(days) {}
+    EventReader(const LibIcal& lib, std::string_view source, const HolidayFileLimits& limits,
+                std::vector<std::int32_t>& days)
+        : lib(lib), source(source), limits(limits), days(days) {}
 
     void read(icalcomponent* event, std::size_t line) {
         this->line = line;
@@ -192,7 +302,7 @@ public:
         const std::int32_t length = lengthInDays(event, firstDay);
         const std::vector<std::int32_t> excluded = excludedDays(event);
         for (const std::int32_t occurrence : occurrences(event, first, firstDay)) {
-            if (std::find(excluded.begin(), excluded.end(), occurrence) != excluded.end()) continue;
+            if (std::binary_search(excluded.begin(), excluded.end(), occurrence)) continue;
             for (std::int32_t k = 0; k < length; ++k) add(occurrence + k);
         }
     }
@@ -212,18 +322,20 @@ private:
             const icaldurationtype d = lib.icalproperty_get_duration(p);
             const long long days = 7LL * d.weeks + d.days;
             if (d.is_neg || d.hours != 0 || d.minutes != 0 || d.seconds != 0 || days < 1 ||
-                days > static_cast<long long>(kMaxDays))
+                days > static_cast<long long>(limits.maxDays))
                 refuse(source, line, "DURATION is not a number of whole days");
             return static_cast<std::int32_t>(days);
         }
         return 1;
     }
 
+    // Sorted, for a lookup per occurrence that costs the same with thousands of them.
     std::vector<std::int32_t> excludedDays(icalcomponent* event) const {
         std::vector<std::int32_t> excluded;
         for (icalproperty* p = lib.icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY);
              p != nullptr; p = lib.icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
             excluded.push_back(dayOf(lib.icalproperty_get_exdate(p), source, line));
+        std::sort(excluded.begin(), excluded.end());
         return excluded;
     }
 
@@ -237,38 +349,65 @@ private:
         if (const char* reason = unreadableRule(lib, rule)) refuse(source, line, reason);
         const Iterator iterator(lib.icalrecur_iterator_new(rule, first), {&lib});
         if (!iterator) refuse(source, line, "the RRULE cannot be expanded");
+        // Each call to the iterator searches from the year it reached to the next occurrence;
+        // the last one, which finds none, on to the rule's end, unless its COUNT is reached.
+        std::int32_t reached = first.year;
         std::vector<std::int32_t> starts;
-        for (icaltimetype t = lib.icalrecur_iterator_next(iterator.get());
-             !lib.icaltime_is_null_time(t) && t.year <= kLastFileYear;
-             t = lib.icalrecur_iterator_next(iterator.get())) {
-            if (starts.size() + days.size() >= kMaxDays) tooMany();
+        for (;;) {
+            const icaltimetype t = lib.icalrecur_iterator_next(iterator.get());
+            if (lib.icaltime_is_null_time(t)) {
+                if (rule.count == 0 || starts.size() < static_cast<std::size_t>(rule.count)) {
+                    std::int32_t end = std::max(kExpansionEndYear, reached);
+                    if (!lib.icaltime_is_null_time(rule.until))
+                        end = std::min(end, rule.until.year);
+                    searched(end - reached);
+                }
+                break;
+            }
+            searched(std::max(1, t.year - reached));
+            reached = t.year;
+            if (t.year > kLastFileYear) break;
+            if (starts.size() + days.size() >= limits.maxDays) tooMany();
             starts.push_back(dayOf(t, source, line));
         }
         return starts;
     }
 
+    // Counts the years a rule's expansion searched against the file's budget.
+    void searched(std::int32_t years) {
+        recurrenceYears += static_cast<std::size_t>(std::max(years, 0));
+        if (recurrenceYears > limits.maxRecurrenceYears)
+            refuse(source, line,
+                   "the RRULEs search more than " + std::to_string(limits.maxRecurrenceYears) +
+                       " years in all");
+    }
+
     void add(std::int32_t day) {
-        if (days.size() >= kMaxDays) tooMany();
+        if (days.size() >= limits.maxDays) tooMany();
         days.push_back(day);
     }
 
     [[noreturn]] void tooMany() const {
-        refuse(source, line, "the file gives more than " + std::to_string(kMaxDays) + " days");
+        refuse(source, line,
+               "the file gives more than " + std::to_string(limits.maxDays) + " days");
     }
 
     const LibIcal& lib;
     std::string_view source;
+    const HolidayFileLimits& limits;
     std::vector<std::int32_t>& days;
     std::size_t line = 0;
+    std::size_t recurrenceYears = 0;
 };
 
 }  // namespace
 
-std::vector<std::int32_t> readICalendar(std::string_view text, std::string_view source) {
-    std::vector<ContentLine> lines = unfolded(text, source);
+std::vector<std::int32_t> readICalendar(std::string_view text, std::string_view source,
+                                        const HolidayFileLimits& limits) {
+    std::vector<std::size_t> eventLines = checkStructure(text, source, limits);
     const LibIcal& lib = libIcal(source);
     const LibicalSession session(lib);
-    const Parsed parsed = parse(lib, lines, source);
+    const Parsed parsed = parse(lib, text, source, limits, std::move(eventLines));
     std::vector<icalcomponent*> events;
     for (const Component& root : parsed.roots) {
         if (lib.icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT)
@@ -279,7 +418,7 @@ std::vector<std::int32_t> readICalendar(std::string_view text, std::string_view 
     if (events.size() != parsed.eventLines.size())
         refuse(source, 0, "the events could not be matched to their lines");
     std::vector<std::int32_t> days;
-    EventReader reader(lib, source, days);
+    EventReader reader(lib, source, limits, days);
     for (std::size_t i = 0; i < events.size(); ++i) reader.read(events[i], parsed.eventLines[i]);
     return days;
 }

@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <thread>
 
 #include "tests/import/import_testing.h"
 #include "tests/support/temp_dir.h"
@@ -44,6 +48,33 @@ TEST(HolidayFile, RefusalNamesTheFile) {
                   kelvarn::addHolidaysFromFile(calendar, dir.path());
               }).rfind(dir.path().string() + ": cannot be read", 0),
               0u);
+}
+
+// A file is read to its end whatever size the file system gives for it: a named pipe has none
+// (0), as have the files of /proc.
+TEST(HolidayFile, APipeIsReadToItsEnd) {
+    const TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::filesystem::path fifo = dir.path() / "holidays.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer(
+        [&] { std::ofstream(fifo, std::ios::binary) << "2023-05-08\n2023-12-25\n"; });
+    kelvarn::HolidayCalendar calendar;
+    const std::string refused = thrownText([&] { kelvarn::addHolidaysFromFile(calendar, fifo); });
+    // Should the reader not have opened the pipe, the writer is let go rather than left waiting.
+    const int unblock = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    if (unblock >= 0) close(unblock);
+    EXPECT_EQ(refused, "(nothing thrown)");
+    EXPECT_EQ(holidaysBetween(calendar, {2023, 1, 1}, {2023, 12, 31}),
+              (std::vector<civil::Ymd>{{2023, 5, 8}, {2023, 12, 25}}));
+}
+
+// A file without an end (or one that grows while it is read) is read to the cap and refused.
+TEST(HolidayFile, AFileWithoutAnEndIsRefusedAtTheCap) {
+    kelvarn::HolidayCalendar calendar;
+    EXPECT_EQ(thrownText([&] { kelvarn::addHolidaysFromFile(calendar, "/dev/zero"); }),
+              "/dev/zero: is too large for a holiday file (more than 67108864 bytes)");
 }
 
 }  // namespace

@@ -150,4 +150,93 @@ TEST(ICalendar, WorkIsBounded) {
               "test.ics line 11: the file gives more than 250000 days");
 }
 
+// Components may nest eight deep, the VCALENDAR counted; a ninth level is refused at its
+// BEGIN line before libical sees the text (libical, and the walk of its components, recurse
+// once a level). A BEGIN counts with parameters too, as libical may take it for one.
+TEST(ICalendar, NestingUpToTheLimit) {
+    const auto nested = [](int levels, const std::string& begin) {
+        std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n";
+        for (int level = 2; level < levels; ++level)
+            text += begin + "X-LEVEL" + std::to_string(level) + "\r\n";
+        text +=
+            "BEGIN:VEVENT\r\nUID:deep\r\nDTSTAMP:20230101T000000Z\r\n"
+            "DTSTART;VALUE=DATE:20230508\r\nEND:VEVENT\r\n";
+        for (int level = levels - 1; level >= 2; --level)
+            text += "END:X-LEVEL" + std::to_string(level) + "\r\n";
+        return text + "END:VCALENDAR\r\n";
+    };
+    EXPECT_EQ(holidaysBetween(calendarFromText(nested(8, "BEGIN:")), {2023, 1, 1}, {2023, 12, 31}),
+              (std::vector<Ymd>{{2023, 5, 8}}));
+    EXPECT_EQ(refusal(nested(9, "BEGIN:")), "test.ics line 11: components nested more than 8 deep");
+    EXPECT_EQ(refusal(nested(9, "begin;x-p=1:")),
+              "test.ics line 11: components nested more than 8 deep");
+}
+
+// The structure is checked before libical parses anything, so that no shape of file up to the
+// size cap costs more than seconds and a few hundred megabytes.
+TEST(ICalendar, StructurePastTheLimitsIsRefusedWithItsLine) {
+    const std::string allDay = "DTSTART;VALUE=DATE:20230508\r\n";
+    std::string tinyLines;
+    for (int i = 0; i < 200000; ++i) tinyLines += "X-A:1\r\n";
+    std::string parameters = "X-A";
+    for (int i = 0; i < 101; ++i) parameters += ";P=1";
+    // With DTSTART's VALUE=DATE, four of these lines make 199,997 parameters and values beyond
+    // the first of a list, and a fifth with four more goes past 200,000.
+    std::string dates = "EXDATE;VALUE=DATE:20240101";
+    for (int i = 0; i < 49998; ++i) dates += ",20240101";
+    dates += "\r\n";
+    const std::string longLine = "DESCRIPTION:" + std::string((1 << 20) - 11, 'a');
+    std::string folded = "DESCRIPTION:";
+    for (int i = 0; i < 1 << 14; ++i) folded += "\r\n " + std::string(64, 'f');
+    // clang-format off
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {feed(event(allDay + tinyLines)), "test.ics line 200001: more than 200000 content lines"},
+        {feed(event(allDay + parameters + ":1\r\n")), "test.ics line 8: more than 100 parameters on one line"},
+        {feed(event(allDay + "RRULE:FREQ=YEARLY\r\n" + dates + dates + dates + dates + "EXDATE;VALUE=DATE:20250101,20260101,20270101,20280101\r\n")),
+         "test.ics line 13: more than 200000 parameters and list values"},
+        {feed(event(allDay + longLine + "\r\n")), "test.ics line 8: a content line longer than 1048576 bytes"},
+        {feed(event(allDay + folded + "\r\n")), "test.ics line 8: a content line longer than 1048576 bytes"},
+    };
+    // clang-format on
+    for (const auto& c : cases) EXPECT_EQ(refusal(c.text), c.message) << c.text.substr(0, 200);
+}
+
+TEST(ICalendar, ALineAtTheLengthLimitIsRead) {
+    const std::string longLine = "DESCRIPTION:" + std::string((1 << 20) - 12, 'a');
+    EXPECT_EQ(
+        holidaysBetween(
+            calendarFromText(feed(event("DTSTART;VALUE=DATE:20230508\r\n" + longLine + "\r\n"))),
+            {2023, 1, 1}, {2023, 12, 31}),
+        (std::vector<Ymd>{{2023, 5, 8}}));
+}
+
+// The years the rules search are counted as they are expanded, so that rules that occur
+// rarely (29 February on a Monday: every 28 years or more) cost a file as much as yearly ones
+// over the same span, however few days they give; a COUNT ends the search.
+TEST(ICalendar, TheRulesSearchWithinABudgetOfYears) {
+    kelvarn::HolidayFileLimits limits;
+    limits.maxRecurrenceYears = 2000;
+    const std::string rare = event(
+        "DTSTART;VALUE=DATE:19040229\r\nRRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29;BYDAY=MO\r\n");
+    const std::string counted =
+        event("DTSTART;VALUE=DATE:19000101\r\nRRULE:FREQ=YEARLY;COUNT=3\r\n");
+    std::string manyCounted;
+    for (int i = 0; i < 100; ++i) manyCounted += counted;
+
+    kelvarn::HolidayCalendar read;
+    kelvarn::addHolidaysFromText(read, feed(rare + rare + manyCounted), "test.ics", limits);
+    EXPECT_EQ(holidaysBetween(read, {2016, 1, 1}, {2016, 12, 31}),
+              (std::vector<Ymd>{{2016, 2, 29}}));
+
+    kelvarn::HolidayCalendar refused;
+    EXPECT_EQ(thrownText([&] {
+                  kelvarn::addHolidaysFromText(refused, feed(rare + rare + rare), "test.ics",
+                                               limits);
+              }),
+              "test.ics line 16: the RRULEs search more than 2000 years in all");
+}
+
 }  // namespace

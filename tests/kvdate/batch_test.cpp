@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ios>
+#include <istream>
+#include <streambuf>
 #include <string>
 
 #include "run_kvdate.h"
@@ -74,12 +77,43 @@ TEST(BatchTest, LinesTheReaderCouldNotTrustFail) {
     const KvdateRun run = runKvdate({"batch"},
                                     "start,tenor\n"
                                     "2023-06-30,3\"M\n"
-                                    "2023-06-30,\"3M\n");
+                                    "2023-06-30,\"3\"M\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
               "start,tenor,end,days,years,error\r\n"
               "2023-06-30,\"3\"\"M\",,,,quote inside an unquoted field\r\n"
-              "2023-06-30,\"3M\n\",,,,quoted field not closed at the end of the input\r\n");
+              "2023-06-30,3M,,,,text after a closing quote\r\n");
+}
+
+// A quote left open makes one quoted field of every line after it: the batch stops there and
+// names the line where that record began, rather than giving the lines after it as one failed
+// line (or none at all).
+TEST(BatchTest, AQuoteLeftOpenStopsTheBatchAtTheLineItBegan) {
+    std::string longInput = "trade,start,tenor\n";
+    for (int i = 2; i <= 100000; ++i)
+        longInput += "T" + std::to_string(i) + (i == 7 ? ",\"2023-06-30,3M\n" : ",2023-06-30,3M\n");
+    std::string firstRows = "trade,start,tenor,end,days,years,error\r\n";
+    for (int i = 2; i < 7; ++i)
+        firstRows += "T" + std::to_string(i) + ",2023-06-30,3M,2023-09-29,91,0.249315,\r\n";
+    const struct {
+        std::string input;
+        std::string out;
+        std::string err;
+    } kCases[] = {
+        {"start,tenor\n2023-06-30,3M\n2023-06-30,\"3M\n2023-06-30,3M\n",
+         "start,tenor,end,days,years,error\r\n2023-06-30,3M,2023-09-29,91,0.249315,\r\n",
+         "kvdate: line 3: quoted field not closed at the end of the input; nothing from there on "
+         "was read\n"},
+        {longInput, firstRows,
+         "kvdate: line 7: quoted field runs past 1048576 bytes without its closing quote; "
+         "nothing from there on was read\n"},
+    };
+    for (const auto& c : kCases) {
+        const KvdateRun run = runKvdate({"batch"}, c.input);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
 }
 
 struct HeaderCase {
@@ -106,6 +140,41 @@ TEST(BatchTest, AHeaderItCannotUseIsAUsageErrorWithNothingWritten) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.message);
     }
+}
+
+// Input that gives its text and then fails as a disk or a network file system can: the stream
+// sets badbit, which is not the end of the input.
+class FailingInput : public std::streambuf {
+public:
+    explicit FailingInput(std::string text) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+protected:
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+private:
+    std::string text_;
+};
+
+// A read error midway gives the lines read before it, and then the error: never the status of
+// a batch that read all its input.
+TEST(BatchTest, AReadErrorIsNotTheEndOfTheInput) {
+    std::string input = "start,tenor\n";
+    std::string allRows = "start,tenor,end,days,years,error\r\n";
+    for (int i = 0; i < 6000; ++i) {
+        input += "2023-06-30,3M\n";
+        allRows += "2023-06-30,3M,2023-09-29,91,0.249315,\r\n";
+    }
+    FailingInput failing(input);
+    std::istream in(&failing);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(kvdate::runCommandLine({"batch"}, in, out, err), 3);
+    EXPECT_EQ(err.str(), "kvdate: cannot read standard input\n");
+    EXPECT_LT(out.str().size(), allRows.size());
+    EXPECT_EQ(allRows.substr(0, out.str().size()), out.str());
+    EXPECT_TRUE(out.str().ends_with("\r\n"));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ const CsvCase kCases[] = {
     {" a , b \n",                      {{" a ", " b "}},                  ""},
     {"a\"b,c\n",                       {{"a\"b", "c"}},                   "quote inside an unquoted field"},
     {"\"a\"b,c\n",                     {{"ab", "c"}},                     "text after a closing quote"},
-    {"\"abc\nd",                       {{"abc\nd"}},                      "quoted field not closed at the end of the input"},
+    {"\"abc\nd",                       {{""}},                            "quoted field not closed at the end of the input"},
 };
 // clang-format on
 
@@ -85,25 +85,55 @@ TEST(CsvReaderTest, LineBreaksAndQuotesSplitAcrossInputBlocks) {
     EXPECT_EQ(doubled[0].problem, "");
 }
 
-TEST(CsvReaderTest, ARecordTooLongIsReadToItsEndButNotKept) {
+// Past its limits, or with a quote still open at the end, a record cannot be told from the
+// ones after it: the reader gives it as one empty field with a fatal problem and the line it
+// begins on, and stops there.
+TEST(CsvReaderTest, ARecordThatLeavesTheRestUnreadableStopsTheReader) {
     const std::string huge(kvdate::CsvReader::kMaxRecordBytes + 10, 'h');
-    const std::vector<kvdate::CsvRecord> records = readAll("a," + huge + ",b\nnext,line\n");
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].problem, "line longer than 1048576 bytes");
-    EXPECT_EQ(records[0].fields, Fields{""});
-    EXPECT_EQ(records[1].fields, (Fields{"next", "line"}));
-    EXPECT_EQ(records[1].problem, "");
+    const std::string full(kvdate::CsvReader::kMaxFields - 1, ',');
+    const struct {
+        std::string text;
+        std::size_t records;  // the last one fatal
+        std::size_t line;
+        std::string problem;
+    } kCases[] = {
+        {"a\n\nb,\"c\nd\n", 2, 3, "quoted field not closed at the end of the input"},
+        {"a\n" + huge + "\nnext\n", 2, 2, "line longer than 1048576 bytes"},
+        {"a\r\nb,\"" + huge + "\"\nnext\n", 2, 2,
+         "quoted field runs past 1048576 bytes without its closing quote"},
+        {full + "\n" + full + ",\nz\n", 2, 2, "more than 4096 fields"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.problem);
+        const std::vector<kvdate::CsvRecord> records = readAll(c.text);
+        ASSERT_EQ(records.size(), c.records);
+        EXPECT_FALSE(records.front().fatal);
+        EXPECT_EQ(records.front().line, 1u);
+        EXPECT_TRUE(records.back().fatal);
+        EXPECT_EQ(records.back().line, c.line);
+        EXPECT_EQ(records.back().problem, c.problem);
+        EXPECT_EQ(records.back().fields, Fields{""});
+    }
 }
 
-TEST(CsvReaderTest, FieldsUpToTheLimitAreKeptOneMoreIsNot) {
+TEST(CsvReaderTest, FieldsUpToTheLimitAreKept) {
     const std::string full(kvdate::CsvReader::kMaxFields - 1, ',');
-    const std::vector<kvdate::CsvRecord> records = readAll(full + "\n" + full + ",\nz\n");
-    ASSERT_EQ(records.size(), 3u);
+    const std::vector<kvdate::CsvRecord> records = readAll(full + "\nz\n");
+    ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].fields.size(), kvdate::CsvReader::kMaxFields);
     EXPECT_EQ(records[0].problem, "");
-    EXPECT_EQ(records[1].problem, "more than 4096 fields");
-    EXPECT_EQ(records[1].fields, Fields{""});
-    EXPECT_EQ(records[2].fields, Fields{"z"});
+    EXPECT_EQ(records[1].fields, Fields{"z"});
+}
+
+// Records spanning lines, and blank lines skipped, keep the count of lines.
+TEST(CsvReaderTest, EachRecordKnowsTheLineItBeginsOn) {
+    const std::vector<kvdate::CsvRecord> records = readAll("a\r\n\n\"b\nc\",\"\r\n\"\nd\n\r\ne");
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].line, 1u);
+    EXPECT_EQ(records[1].line, 3u);
+    EXPECT_EQ(records[1].fields, (Fields{"b\nc", "\r\n"}));
+    EXPECT_EQ(records[2].line, 6u);
+    EXPECT_EQ(records[3].line, 8u);
 }
 
 }  // namespace

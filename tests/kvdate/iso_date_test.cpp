@@ -39,17 +39,22 @@ TEST(IsoDateTest, ExactlyTheGregorianDaysParseToTheirSerialAndPrintBack) {
 
 TEST(IsoDateTest, TheFirstAndLastYearsAreTakenAsWritten) {
     EXPECT_EQ(kvdate::parseIsoDate("9999-12-31").serial, civil::serialOf({9999, 12, 31}));
-    const kelvarn::KVDate first = kvdate::parseIsoDate("0001-01-01");
-    EXPECT_EQ(first.year, 1);
-    EXPECT_EQ(kvdate::formatIsoDate(first), "0001-01-01");
-    // The constructor would read 68 and 1899 as 1968 and 3799.
-    EXPECT_EQ(kvdate::parseIsoDate("0068-03-01").year, 68);
+    const kelvarn::KVDate first = kvdate::parseIsoDate("0301-01-01");
+    EXPECT_EQ(first.serial, civil::serialOf({301, 1, 1}));
+    EXPECT_EQ(kvdate::formatIsoDate(first), "0301-01-01");
+    // The constructor would read 968 and 1899 as 2868 and 3799.
+    EXPECT_EQ(kvdate::parseIsoDate("0968-03-01").year, 968);
     EXPECT_EQ(kvdate::parseIsoDate("1899-12-31").serial, civil::serialOf({1899, 12, 31}));
 }
 
-TEST(IsoDateTest, DaysTheLibraryCannotHoldAreRefusedNotMoved) {
-    // Below the year 301 the library's calendar skips 1 March 300.
-    EXPECT_THROW(kvdate::parseIsoDate("0300-03-01"), kvdate::InputError);
+// Below the year 301 the library's calendar is not the Gregorian one: it skips 1 March 300 and
+// has a 29 February 300. Those years are refused whole, whatever the day.
+TEST(IsoDateTest, DaysBeforeTheLibrarysExactRangeAreRefused) {
+    for (const char* text : {"0001-01-01", "0068-03-01", "0300-02-28", "0300-03-01", "0300-12-31"})
+        EXPECT_THROW(kvdate::parseIsoDate(text), kvdate::InputError) << text;
+    kelvarn::KVDate before = kvdate::parseIsoDate("0301-01-01");
+    before.addDays(-1);
+    EXPECT_THROW(kvdate::formatIsoDate(before), kvdate::CalculationError);
 }
 
 TEST(IsoDateTest, NoFourDigitYearAfter9999) {

@@ -8,6 +8,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <istream>
+#include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "run_kvdate.h"
@@ -91,6 +95,62 @@ TEST(KvdateCalendarTest, BatchLinesWithTheirOwnCalendars) {
               "2024-03-25,1W,,2024-04-01,7,0.019178,\r\n"
               "2024-03-25,1W,GBLO,2024-04-02,8,0.021918,\r\n"
               "2024-03-25,1W,XXXX,,,,\"calendar: Unknown business centre code \"\"XXXX\"\"\"\r\n");
+}
+
+// Input given in two pieces, with something done between them: the batch reads its input in
+// blocks of 64 KiB, so the lines of the first piece are calculated before the second is read.
+class SplitInput : public std::streambuf {
+public:
+    SplitInput(std::string first, std::string second, std::function<void()> between)
+        : first_(std::move(first)), second_(std::move(second)), between_(std::move(between)) {
+        setg(first_.data(), first_.data(), first_.data() + first_.size());
+    }
+
+protected:
+    int_type underflow() override {
+        if (between_) {
+            between_();
+            between_ = nullptr;
+            setg(second_.data(), second_.data(), second_.data() + second_.size());
+            if (!second_.empty()) return traits_type::to_int_type(second_.front());
+        }
+        return traits_type::eof();
+    }
+
+private:
+    std::string first_;
+    std::string second_;
+    std::function<void()> between_;
+};
+
+// The holiday files are one snapshot for the whole batch: a file changed while the batch runs
+// changes no line, and the same centres in another order and case give the same calendar.
+TEST(KvdateCalendarTest, ABatchReadsItsHolidayFilesOnceAtTheStart) {
+    TempDir dir;
+    const auto file = dir.path() / "holidays.txt";
+    std::ofstream(file) << "2024-04-02\n";
+    // Monday 25 March 2024 + 1W is Easter Monday, a London holiday, and the file closes the
+    // Tuesday: Wednesday 3 April. The line between the two fills the first block of input.
+    const std::string first =
+        "start,tenor,calendar,note\n2024-03-25,1W,GBLO+USNY,\n"
+        "2024-03-25,1W,,\"" +
+        std::string(70000, 'n');
+    SplitInput input(first, "\"\n2024-03-25,1W,usny+gblo,\n",
+                     [&] { std::ofstream(file) << "2024-04-04\n"; });
+    std::istream in(&input);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(kvdate::runCommandLine({"batch", "--holidays", file.string()}, in, out, err), 0);
+    EXPECT_EQ(err.str(), "");
+    std::istringstream lines(out.str());
+    std::string line;
+    std::vector<std::string> deals;
+    while (std::getline(lines, line))
+        if (line.find(",1W,") != std::string::npos && line.find("nnn") == std::string::npos)
+            deals.push_back(line);
+    EXPECT_EQ(deals,
+              (std::vector<std::string>{"2024-03-25,1W,GBLO+USNY,,2024-04-03,9,0.024658,\r",
+                                        "2024-03-25,1W,usny+gblo,,2024-04-03,9,0.024658,\r"}));
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ const ErrorCase kErrors[] = {
     {{"end", "2023-06-30"},                              2, "kvdate: TENOR is required"},
     {{"end", "2023-06-30", "3M", "--foo"},               2, "kvdate: The following argument was not expected: --foo"},
     {{"end", "2023-06-30", "3M", "extra"},               2, "kvdate: The following argument was not expected: extra"},
+    {{"end", "2023-06-30", "3M", "x", "y", "z"},         2, "kvdate: The following arguments were not expected: x y z"},
+    // An argument is shown cut to 40 characters, anything but printable ASCII as '?'.
+    {{"end", "\x1b]0;" + std::string(100, 'x'), "3M"}, 2, "kvdate: START: '?]0;xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' is not a date in the form YYYY-MM-DD"},
     {{"end", "2023-06-30", "3M", "--basis"},             2, "kvdate: --basis: 1 required NAME missing"},
     {{"end", "2023-06-30", "3M", "--basis", "ACT/360", "--basis", "ACT/365"}, 2, "kvdate: --basis: At Most 1 required but received 2"},
     {{"end", "2023-06-30", "4M"},                        2, "kvdate: TENOR: unknown tenor '4M' " + kTenors},
@@ -44,7 +47,11 @@ const ErrorCase kErrors[] = {
     {{"end", "2023-13-01", "3M"},                        2, "kvdate: START: '2023-13-01': there is no month 13"},
     {{"end", "2023-00-10", "3M"},                        2, "kvdate: START: '2023-00-10': there is no month 0"},
     {{"end", "2023-06-00", "3M"},                        2, "kvdate: START: '2023-06-00': June 2023 has 30 days"},
-    {{"end", "0000-06-30", "3M"},                        2, "kvdate: START: '0000-06-30': the year must be 0001 to 9999"},
+    {{"end", "0000-06-30", "3M"},                        2, "kvdate: START: '0000-06-30' is outside the dates kvdate computes, 0301-01-01 to 9999-12-31"},
+    // Before 301 the library's calendar is not the Gregorian one: 0300-02-28 + 1D would be the
+    // 29 February 300 it has, and the Gregorian calendar lacks.
+    {{"end", "0300-02-28", "1D"},                        2, "kvdate: START: '0300-02-28' is outside the dates kvdate computes, 0301-01-01 to 9999-12-31"},
+    {{"holidays", "none", "0300-12-31", "2023-12-31"},   2, "kvdate: FROM: '0300-12-31' is outside the dates kvdate computes, 0301-01-01 to 9999-12-31"},
     {{"end", "23-06-30", "3M"},                          2, "kvdate: START: '23-06-30' is not a date in the form YYYY-MM-DD"},
     {{"end", "2023-6-30", "3M"},                         2, "kvdate: START: '2023-6-30' is not a date in the form YYYY-MM-DD"},
     {{"end", "2023/06/30", "3M"},                        2, "kvdate: START: '2023/06/30' is not a date in the form YYYY-MM-DD"},
@@ -66,6 +73,8 @@ const ErrorCase kErrors[] = {
     // The library refuses the calculation: status 1.
     {{"end", "9999-12-31", "1D", "--convention", "F"},   1, "kvdate: the end date falls after 31 December 9999"},
     {{"end", "9990-06-30", "30Y"},                       1, "kvdate: the end date falls after 31 December 9999"},
+    // Wednesday 2 January 301 goes back to the IMM date on or before it, in December 300.
+    {{"end", "0301-01-01", "1D", "--convention", "IMM"}, 1, "kvdate: the end date falls before 1 January 301"},
 };
 // clang-format on
 
