@@ -49,7 +49,7 @@ Names of tenors, conventions, bases and centres are matched without regard to ca
 
 Examples:
   kvdate end 2023-06-30 3M --basis ACT/360       2023-09-29	91	0.252778
-  kvdate end 2023-06-30 1Y --convention F --basis ACT/ACT --frequency 2
+  kvdate end 2023-06-30 1Y --convention F --basis "ACT/ACT ICMA" --frequency 2
   kvdate end 2023-06-30 3M --json)";
 
 constexpr const char* kBatchFooter =
@@ -154,7 +154,8 @@ struct EndCommand {
             ->capture_default_str();
         command
             ->add_option("--frequency", frequency,
-                         "coupons a year under ACT/ACT: " + namesOr<kelvarn::Frequency>())
+                         "coupons a year, for ACT/ACT ICMA, ACT/365L and ACT/ACT PERIOD: " +
+                             namesOr<kelvarn::Frequency>())
             ->type_name("N")
             ->capture_default_str();
         command->add_option("--calendar", calendar, centresHelp())->type_name("CENTRES");

@@ -21,16 +21,26 @@ std::string fileKey(std::size_t index) {
 
 }  // namespace
 
+namespace {
+
+// Appends the part to the list, after a '+' unless it is the first.
+void appendPart(std::string& list, const std::string& part) {
+    if (!list.empty()) list += '+';
+    list += part;
+}
+
+}  // namespace
+
 std::string HolidayChoice::centreList() const {
     std::string list;
-    for (const std::string& code : centres) list += (list.empty() ? "" : "+") + code;
+    for (const std::string& code : centres) appendPart(list, code);
     return list;
 }
 
 std::string HolidayChoice::name() const {
     std::string text = centreList();
     for (const std::string& file : files)
-        text += (text.empty() ? "" : "+") + std::filesystem::path(file).filename().string();
+        appendPart(text, std::filesystem::path(file).filename().string());
     return text;
 }
 

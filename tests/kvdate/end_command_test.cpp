@@ -45,11 +45,15 @@ const DealCase kDeals[] = {
     {{"2023-06-30", "1D", "--convention", "IMM"},            "2023-06-21\t-9\t-0.024658"},
     // F4 is twelve months; 20 September 2024 is a Friday.
     {{"2023-09-20", "F4", "--convention", "IMM"},            "2024-09-18\t364\t0.997260"},
-    // 30 June 2024 is a Sunday: back to Friday 28 June, 364 days. ACT/ACT gives the coupon
+    // 30 June 2024 is a Sunday: back to Friday 28 June, 364 days. ACT/ACT is the ISDA basis:
+    // 185 days of 2023 over 365 and 179 of 2024 over 366. ACT/ACT PERIOD gives the coupon
     // period's fraction, whatever the days.
-    {{"2023-06-30", "1Y", "--basis", "ACT/ACT"},             "2024-06-28\t364\t1.000000"},
-    {{"2023-06-30", "1Y", "--basis", "ACT/ACT", "--frequency", "2"}, "2024-06-28\t364\t0.500000"},
-    {{"2023-06-30", "1Y", "--basis", "ACT/ACT", "--frequency", "4"}, "2024-06-28\t364\t0.250000"},
+    {{"2023-06-30", "1Y", "--basis", "ACT/ACT"},             "2024-06-28\t364\t0.995920"},
+    {{"2023-06-30", "1Y", "--basis", "act/act period"},      "2024-06-28\t364\t1.000000"},
+    {{"2023-06-30", "1Y", "--basis", "ACT/ACT PERIOD", "--frequency", "2"}, "2024-06-28\t364\t0.500000"},
+    {{"2023-06-30", "1Y", "--basis", "ACT/ACT PERIOD", "--frequency", "4"}, "2024-06-28\t364\t0.250000"},
+    // BUS/252 counts the calendar in force: 22 London business days, 26 July excluded.
+    {{"2023-06-26", "1M", "--basis", "BUS/252", "--calendar", "GBLO"}, "2023-07-26\t22\t0.087302"},
     // Names in any case.
     {{"2023-06-30", "fra3", "--convention", "mf", "--basis", "act/360"}, "2023-09-29\t91\t0.252778"},
     {{"2023-06-30", "1w", "--basis", "30e+/360", "--convention", "Imm"}, "2023-06-21\t-9\t-0.025000"},
@@ -93,10 +97,10 @@ TEST(EndCommandTest, JsonGivesTheYearFractionThatReadsBackAsTheSameDouble) {
 }
 
 TEST(EndCommandTest, JsonKeepsShortFractionsShortAndNegativeCountsSigned) {
-    EXPECT_EQ(
-        runKvdate({"end", "2023-06-30", "1Y", "--basis", "ACT/ACT", "--frequency", "2", "--json"})
-            .out,
-        "{\"start\":\"2023-06-30\",\"end\":\"2024-06-28\",\"days\":364,\"years\":0.5}\n");
+    EXPECT_EQ(runKvdate({"end", "2023-06-30", "1Y", "--basis", "ACT/ACT PERIOD", "--frequency", "2",
+                         "--json"})
+                  .out,
+              "{\"start\":\"2023-06-30\",\"end\":\"2024-06-28\",\"days\":364,\"years\":0.5}\n");
     EXPECT_EQ(runKvdate({"end", "2023-06-30", "1D", "--convention", "IMM", "--basis", "ACT/360",
                          "--json"})
                   .out,

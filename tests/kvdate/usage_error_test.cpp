@@ -38,7 +38,7 @@ const ErrorCase kErrors[] = {
     {{"end", "2023-06-30", "4M"},                        2, "kvdate: TENOR: unknown tenor '4M' " + kTenors},
     {{"end", "2023-06-30", ""},                          2, "kvdate: TENOR: unknown tenor '' " + kTenors},
     {{"end", "2023-06-30", "3M", "--convention", "MFX"}, 2, "kvdate: --convention: unknown convention 'MFX' (one of MF, P, F, IMM)"},
-    {{"end", "2023-06-30", "3M", "--basis", "ACT/364"},  2, "kvdate: --basis: unknown basis 'ACT/364' (one of ACT/365, ACT/360, 30/360, 30E/360, 30E+/360, ACT/ACT)"},
+    {{"end", "2023-06-30", "3M", "--basis", "ACT/363"},  2, "kvdate: --basis: unknown basis 'ACT/363' (one of ACT/365, ACT/360, 30/360, 30E/360, 30E+/360, ACT/ACT ISDA, ACT/ACT AFB, ACT/ACT ICMA, ACT/365L, NL/365, ACT/364, ACT/365.25, ACT/366, BUS/252, 30U/360, 30E/360 ISDA, ACT/ACT PERIOD)"},
     {{"end", "2023-06-30", "3M", "--frequency", "3"},    2, "kvdate: --frequency: unknown frequency '3' (one of 1, 2, 4)"},
     {{"end", "2023-06-30", "3M", "--frequency", "01"},   2, "kvdate: --frequency: unknown frequency '01' (one of 1, 2, 4)"},
     {{"end", "2023-02-30", "3M"},                        2, "kvdate: START: '2023-02-30': February 2023 has 28 days"},
