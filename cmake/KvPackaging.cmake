@@ -1,6 +1,7 @@
 # Debian packages made by `cpack -G DEB` in a build directory, one per install component:
 #   kvdatecalc      the program, its desktop entry and icons (component app)
 #   libkelvarn-dev  the date library's headers, static library and CMake package (component dev)
+#   python3-kelvarn the Python module kelvarn (component python; not in the sanitizer build)
 set(CPACK_PACKAGE_VENDOR "${KV_COMPANY_NAME}")
 set(CPACK_PACKAGE_CONTACT "${KV_COMPANY_NAME} <support@kelvarn.example>")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -35,5 +36,44 @@ kelvarn::kelvarn_import (holidays from iCalendar files and date lists, through l
 # kelvarn_import loads libical (libical.so.3) when a program first reads an iCalendar file, so
 # the programs built with it need the library at run time, though not its headers.
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libical3")
+
+set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-kelvarn)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+set(CPACK_DEBIAN_PYTHON_DESCRIPTION "money-market dates for NumPy, pandas and Dask
+The date library of the KV Date Calculator as the Python module kelvarn: end dates of deals
+by tenor, business-day conventions, the holiday calendars of financial centres and of
+iCalendar files, and day-count bases, over NumPy arrays, pandas Series and single dates, by
+the same rules as the calculator and kvdate.")
+# The extension is built for one version of Debian's python3 (its file name says which) and
+# reads NumPy arrays; pandas is what most callers hand it, Dask what spreads it over a cluster.
+# libical (libical.so.3) is loaded when a calendar first reads an iCalendar file.
+if(KV_PYTHON_VERSION)
+    string(REPLACE "." ";" kv_python_numbers "${KV_PYTHON_VERSION}")
+    list(GET kv_python_numbers 1 kv_python_minor)
+    math(EXPR kv_python_next "${kv_python_minor} + 1")
+    set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+        "python3 (>= ${KV_PYTHON_VERSION}), python3 (<< 3.${kv_python_next}), python3-numpy, libical3")
+endif()
+set(CPACK_DEBIAN_PYTHON_PACKAGE_RECOMMENDS "python3-pandas")
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SUGGESTS "python3-dask, python3-distributed")
+# As for Debian's own Python packages: the modules are compiled to bytecode when installed and
+# the bytecode is removed with them, so that no __pycache__ folder is left behind.
+set(kv_python_scripts ${PROJECT_BINARY_DIR}/packaging/python3-kelvarn)
+file(WRITE ${kv_python_scripts}/postinst "#!/bin/sh
+set -e
+if [ \"$1\" = configure ] && command -v py3compile >/dev/null 2>&1; then
+    py3compile -p python3-kelvarn
+fi
+")
+file(WRITE ${kv_python_scripts}/prerm "#!/bin/sh
+set -e
+if command -v py3clean >/dev/null 2>&1; then
+    py3clean -p python3-kelvarn
+fi
+")
+set(CPACK_DEBIAN_PYTHON_PACKAGE_CONTROL_EXTRA
+    "${kv_python_scripts}/postinst;${kv_python_scripts}/prerm")
+# Maintainer scripts executable, the other control files read-only, whatever the umask.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

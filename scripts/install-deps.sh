@@ -11,6 +11,8 @@ packages=(
     xdg-utils xvfb xauth x11-utils xdotool libfaketime imagemagick libx11-dev
     dpkg-dev file desktop-file-utils
     at-spi2-core python3-pyatspi dbus-daemon
+    pybind11-dev python3-dev python3-numpy python3-pandas python3-dask python3-distributed
+    python3-pytest
 )
 
 missing=()

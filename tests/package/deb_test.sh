@@ -2,13 +2,15 @@
 # Builds the Debian packages from the build directory and inspects them: control fields, the
 # files each one holds, the desktop entry (desktop-file-validate), the icons' sizes, and that
 # every shared library the programs need resolves on this system, and the installed kvdate
-# computes a deal.
-# Usage: deb_test.sh CPACK BUILD-DIR VERSION
+# computes a deal; with the Python module built, that python3-kelvarn holds the package where
+# Debian's python3 finds it, needs only what is installed here, and imports and computes.
+# Usage: deb_test.sh CPACK BUILD-DIR VERSION HAS-PYTHON-MODULE(1|0)
 set -euo pipefail
 
 cpack=$1
 build=$2
 version=$3
+has_python=${4:-0}
 
 fail() {
     echo "FAIL: $*" >&2
@@ -91,4 +93,62 @@ done
 deal=$("$root/usr/bin/kvdate" end 2023-06-30 3M --basis ACT/360) ||
     fail "the installed kvdate failed"
 [[ $deal == $'2023-09-29\t91\t0.252778' ]] || fail "the installed kvdate computed: $deal"
+if grep -qF dist-packages <<<"$app_paths$dev_paths"; then
+    fail "the program or library package holds the Python module"
+fi
+
+python_deb=$work/python3-kelvarn_${version}_${arch}.deb
+if [[ $has_python != 1 ]]; then
+    [[ ! -e $python_deb ]] || fail "a Python package from a build without the module"
+    echo "Debian packages test passed (no Python module in this build)"
+    exit 0
+fi
+[[ -f $python_deb ]] || fail "expected $(basename "$python_deb"), got: $(ls "$work")"
+dpkg-deb -I "$python_deb"
+[[ $(field "$python_deb" Package) == python3-kelvarn ]] || fail "wrong Python package name"
+[[ $(field "$python_deb" Version) == "$version" ]] || fail "wrong Python package version"
+[[ $(field "$python_deb" Section) == python ]] || fail "wrong Python package section"
+python=/usr/bin/python3
+python_version=$("$python" -c 'import sys; print("%d.%d" % sys.version_info[:2])')
+depends=$(field "$python_deb" Depends)
+for package in "python3 (>= $python_version)" "python3 (<< 3.$((${python_version#3.} + 1)))" \
+    python3-numpy libical3 libc6 libstdc++6; do
+    [[ ", $depends," == *", $package,"* || ", $depends," == *", $package "* ]] ||
+        fail "the Python package's Depends lacks $package: $depends"
+done
+[[ $(field "$python_deb" Recommends) == python3-pandas ]] || fail "wrong Recommends"
+# apt installs it with no package beyond what this machine has: each dependency is here.
+for package in $(tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | sort -u); do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        fail "the Python package needs $package, which is not installed"
+done
+python_paths=$(paths "$python_deb")
+site=./usr/lib/python3/dist-packages
+has "$python_paths" "$site/kelvarn/__init__\.py"
+has "$python_paths" "$site/kelvarn/__init__\.pyi"
+has "$python_paths" "$site/kelvarn/py\.typed"
+has "$python_paths" "$site/kelvarn/_kelvarn\.cpython-.*\.so"
+if grep -vE "^(\./|\./usr/|\./usr/lib/|\./usr/lib/python3/|$site/|$site/kelvarn/.*)$" <<<"$python_paths"; then
+    fail "the Python package holds files outside $site/kelvarn"
+fi
+# Byte-compiled when installed, cleaned when removed, as Debian's Python packages are.
+control=$work/python-control
+dpkg-deb -e "$python_deb" "$control"
+grep -qx '    py3compile -p python3-kelvarn' "$control/postinst" || fail "postinst does not compile"
+grep -qx '    py3clean -p python3-kelvarn' "$control/prerm" || fail "prerm does not clean"
+[[ -x $control/postinst && -x $control/prerm ]] || fail "the maintainer scripts are not executable"
+"$python" -c 'import sys; sys.exit("/usr/lib/python3/dist-packages" not in sys.path)' ||
+    fail "$python does not read /usr/lib/python3/dist-packages"
+python_root=$work/python-root
+dpkg-deb -x "$python_deb" "$python_root"
+if ldd "$python_root"/usr/lib/python3/dist-packages/kelvarn/_kelvarn.cpython-*.so |
+    grep -F 'not found'; then
+    fail "the extension needs shared libraries that are not found"
+fi
+PYTHONPATH=$python_root/usr/lib/python3/dist-packages "$python" -c "
+import kelvarn
+assert kelvarn.__file__.startswith('$python_root/'), kelvarn.__file__
+assert kelvarn.__version__ == '$version', kelvarn.__version__
+assert str(kelvarn.end_date('2023-02-08', '3M', calendar='GBLO')) == '2023-05-09'
+" || fail "the packaged module does not import or computes a wrong date"
 echo "Debian packages test passed"

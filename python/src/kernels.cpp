@@ -1,0 +1,174 @@
+#include "python/src/kernels.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+
+#include "kelvarn/deal.h"
+#include "kelvarn/kv_exception.h"
+
+namespace kelvarn::python {
+
+namespace {
+
+// The day count of a call: the one place where the module makes a basis from its code. The
+// bases here count calendar days and need no holidays. The bases that count business days
+// (BUS/252) take the calendar through the factory's overload makeDayCount(basis, frequency,
+// holidays); with it in the library, that is the call to make here, and nothing else in the
+// module changes: the calendar already reaches this function from every caller.
+std::unique_ptr<DayCount> dayCountOf(Basis basis, Frequency frequency,
+                                     const HolidayCalendar& holidays) {
+    static_cast<void>(holidays);
+    return makeDayCount(static_cast<std::uint8_t>(basis), static_cast<std::uint8_t>(frequency));
+}
+
+// Actual/360 and Actual/365 Fixed, the bases of most money-market books, count actual days
+// over a fixed year, and their fraction rounded to double is exactly the count divided by 360.0
+// or 365.0 (day_count.h). For them the loop is plain arithmetic on the day numbers, at the
+// speed of NumPy's own; every other basis counts through its DayCount object, date by date.
+std::optional<double> fixedYearOf(Basis basis) {
+    switch (basis) {
+        case Basis::Actual360:
+            return 360.0;
+        case Basis::Actual365:
+            return 365.0;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The failure of an element of dayCounts with a date outside the module's days, if any:
+// true when the loop goes on.
+bool outsideDays(std::int64_t start, std::int64_t end, std::size_t position, Failures& failures) {
+    const bool startOutside = !withinDays(start);
+    return failures.fail(startOutside ? 0 : 1, position,
+                         outsideDaysReason(startOutside ? start : end));
+}
+
+}  // namespace
+
+void endDates(Column<std::int64_t> starts, Column<std::uint8_t> tenors, Convention convention,
+              const HolidayCalendar& holidays, const ResultDays& results,
+              std::span<std::int64_t> out, Failures& failures) {
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = kMissingDay;
+        const std::int64_t start = starts[i];
+        const std::uint8_t tenor = tenors[i];
+        if (start == kMissingDay || tenor == kMissingTenor) continue;
+        if (!withinDays(start)) {
+            if (!failures.fail(0, i, outsideDaysReason(start))) return;
+            continue;
+        }
+        try {
+            const DealResult deal = calculateDeal(Deal{.start = dateOfDay(start),
+                                                       .tenor = static_cast<Tenor>(tenor),
+                                                       .convention = convention,
+                                                       .basis = Basis::Actual365,
+                                                       .frequency = Frequency::Annual},
+                                                  holidays);
+            const std::int64_t end = dayOfDate(deal.end);
+            if (results.holds(end)) {
+                out[i] = end;
+            } else if (!failures.fail(Failure::kResult, i, results.refusal("the end date", end))) {
+                return;
+            }
+        } catch (const KVException& e) {
+            if (!failures.fail(Failure::kResult, i, e.message())) return;
+        }
+    }
+}
+
+void adjustDates(Column<std::int64_t> dates, Convention convention, const HolidayCalendar& holidays,
+                 const ResultDays& results, std::span<std::int64_t> out, Failures& failures) {
+    const std::unique_ptr<DateConvention> rule = makeDateConvention(convention);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = kMissingDay;
+        const std::int64_t day = dates[i];
+        if (day == kMissingDay) continue;
+        if (!withinDays(day)) {
+            if (!failures.fail(0, i, outsideDaysReason(day))) return;
+            continue;
+        }
+        KVDate date = dateOfDay(day);
+        try {
+            rule->adjust(date, holidays);
+        } catch (const KVException& e) {
+            if (!failures.fail(Failure::kResult, i, e.message())) return;
+            continue;
+        }
+        const std::int64_t adjusted = dayOfDate(date);
+        if (results.holds(adjusted)) {
+            out[i] = adjusted;
+        } else if (!failures.fail(Failure::kResult, i,
+                                  results.refusal("the adjusted date", adjusted))) {
+            return;
+        }
+    }
+}
+
+void businessDays(Column<std::int64_t> dates, const HolidayCalendar& holidays,
+                  std::span<std::uint8_t> out, Failures& failures) {
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = 0;
+        const std::int64_t day = dates[i];
+        if (day == kMissingDay) continue;
+        if (!withinDays(day)) {
+            if (!failures.fail(0, i, outsideDaysReason(day))) return;
+            continue;
+        }
+        const KVDate date = dateOfDay(day);
+        out[i] = !isWeekend(date) && !holidays.isHoliday(date) ? 1 : 0;
+    }
+}
+
+void dayCounts(Column<std::int64_t> starts, Column<std::int64_t> ends, Basis basis,
+               Frequency frequency, const HolidayCalendar& holidays, Measure measure,
+               std::span<double> out, Failures& failures) {
+    constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
+    if (const std::optional<double> year = fixedYearOf(basis)) {
+        const double divisor = measure == Measure::Days ? 1.0 : *year;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const std::int64_t start = starts[i];
+            const std::int64_t end = ends[i];
+            if (withinDays(start) && withinDays(end)) [[likely]] {
+                out[i] = static_cast<double>(end - start) / divisor;
+                continue;
+            }
+            out[i] = kMissing;
+            if (start != kMissingDay && end != kMissingDay && !outsideDays(start, end, i, failures))
+                return;
+        }
+        return;
+    }
+    const std::unique_ptr<DayCount> count = dayCountOf(basis, frequency, holidays);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = kMissing;
+        const std::int64_t start = starts[i];
+        const std::int64_t end = ends[i];
+        if (start == kMissingDay || end == kMissingDay) continue;
+        if (!withinDays(start) || !withinDays(end)) {
+            if (!outsideDays(start, end, i, failures)) return;
+            continue;
+        }
+        const KVDate first = dateOfDay(start);
+        const KVDate last = dateOfDay(end);
+        try {
+            out[i] =
+                static_cast<double>(measure == Measure::Days ? count->days(first, last)
+                                                             : count->yearFraction(first, last));
+        } catch (const KVException& e) {
+            if (!failures.fail(Failure::kResult, i, e.message())) return;
+        }
+    }
+}
+
+std::vector<std::int64_t> weekdayHolidays(const HolidayCalendar& holidays, std::int64_t first,
+                                          std::int64_t last) {
+    std::vector<std::int64_t> days;
+    for (const std::int32_t serial : holidays.holidaysBetween(dateOfDay(first), dateOfDay(last)))
+        if (!isWeekend(serial)) days.push_back(static_cast<std::int64_t>(serial) - kSerialOfEpoch);
+    return days;
+}
+
+}  // namespace kelvarn::python
