@@ -19,10 +19,6 @@ std::string fileKey(std::size_t index) {
     return index == 0 ? "File" : "File" + std::to_string(index + 1);
 }
 
-}  // namespace
-
-namespace {
-
 // Appends the part to the list, after a '+' unless it is the first.
 void appendPart(std::string& list, const std::string& part) {
     if (!list.empty()) list += '+';

@@ -12,15 +12,10 @@ namespace kelvarn::python {
 
 namespace {
 
-// The day count of a call: the one place where the module makes a basis from its code. The
-// bases here count calendar days and need no holidays. The bases that count business days
-// (BUS/252) take the calendar through the factory's overload makeDayCount(basis, frequency,
-// holidays); with it in the library, that is the call to make here, and nothing else in the
-// module changes: the calendar already reaches this function from every caller.
+// The basis's day count; BUS/252 counts the business days of the calendar.
 std::unique_ptr<DayCount> dayCountOf(Basis basis, Frequency frequency,
                                      const HolidayCalendar& holidays) {
-    static_cast<void>(holidays);
-    return makeDayCount(static_cast<std::uint8_t>(basis), static_cast<std::uint8_t>(frequency));
+    return makeDayCount(basis, frequency, holidays);
 }
 
 // Actual/360 and Actual/365 Fixed, the bases of most money-market books, count actual days

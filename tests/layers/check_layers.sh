@@ -26,6 +26,7 @@ forbid winapi 'Q|qt|gui/|forms/|app/|kelvarn/|rtl/' "is the Windows-API share: s
 forbid gui 'forms/|app/|kelvarn/|winapi/' "is the widget layer: it knows no window and no date library"
 forbid forms 'Q|qt|app/|kvdate/' "is the program's windows: Qt only through the widget layer"
 forbid kvdate 'Q|qt|gui/|forms/|app/|winapi/' "is the command-line calculator: no windows, no Qt"
+forbid python 'Q|qt|gui/|forms/|app/|kvdate/|rtl/|winapi/' "is the Python module: the date library only"
 # The core date library stays standard C++: the file readers beside it bring libical.
 hits=$(grep -rnE '^#include [<"](libical|kelvarn/import/)' --include='*.h' --include='*.cpp' \
     --exclude-dir=import kelvarn || true)
