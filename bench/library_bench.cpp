@@ -217,28 +217,23 @@ void BM_NextBusinessDayThroughThousandHolidays(benchmark::State& state) {
 }
 BENCHMARK(BM_NextBusinessDayThroughThousandHolidays)->Unit(benchmark::kMicrosecond);
 
-// What the window does on every change: copy the start date, make the convention, add the
-// tenor, make the day count, read days and year fraction, release both objects. The
-// selections cycle through everything the window offers.
+// What the window does on every change: calculateDeal, which copies the start date, makes the
+// convention, adds the tenor, makes the day count, reads days and year fraction and releases
+// both objects. The selections cycle through the window's first three conventions, its five
+// first bases and its sixteen tenors, as they always have.
 void BM_Recalculation(benchmark::State& state) {
     const SampleDates& dates = sampleDates();
     const HolidayCalendar holidays;
     std::size_t i = 0;
     for (auto _ : state) {
         const std::size_t k = i++;
-        const auto conventionCode = static_cast<std::uint8_t>(k % 3);
-        const auto tenor = static_cast<Tenor>(k % 16);
-        const auto dayCountCode = static_cast<std::uint8_t>(1 + k % 5);
-
-        const KVDate& start = dates[k];
-        KVDate end = start;
-        const auto convention = kelvarn::makeDateConvention(conventionCode);
-        kelvarn::addTenor(end, *convention, tenor, holidays);
-        const auto basis = kelvarn::makeDayCount(dayCountCode, 0);
-        const double days = static_cast<double>(basis->days(start, end));
-        const double years = static_cast<double>(basis->yearFraction(start, end));
-        benchmark::DoNotOptimize(days);
-        benchmark::DoNotOptimize(years);
+        const kelvarn::DealResult result =
+            kelvarn::calculateDeal({.start = dates[k],
+                                    .tenor = static_cast<Tenor>(k % 16),
+                                    .convention = static_cast<kelvarn::Convention>(k % 3),
+                                    .basis = static_cast<kelvarn::Basis>(1 + k % 5)},
+                                   holidays);
+        benchmark::DoNotOptimize(result);
     }
 }
 BENCHMARK(BM_Recalculation);

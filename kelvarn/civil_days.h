@@ -30,11 +30,13 @@ constexpr bool isLeapYear(std::int32_t year) {
     return (year & (year % 100 == 0 ? 15 : 3)) == 0;
 }
 
+// The days of the months of a common year, January first.
+inline constexpr std::array<std::int32_t, 12> kMonthLengths = {31, 28, 31, 30, 31, 30,
+                                                               31, 31, 30, 31, 30, 31};
+
 // The days of month 1 to 12 of the year.
 constexpr std::int32_t daysInMonth(std::int32_t year, std::int32_t month) {
-    constexpr std::array<std::int32_t, 12> kLengths = {31, 28, 31, 30, 31, 30,
-                                                       31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : kLengths[static_cast<std::size_t>(month - 1)];
+    return month == 2 && isLeapYear(year) ? 29 : kMonthLengths[static_cast<std::size_t>(month - 1)];
 }
 
 // Whether day, month and year name a day of the calendar, in any year.

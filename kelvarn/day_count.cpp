@@ -17,6 +17,9 @@ namespace {
 
 constexpr const char* kUnknownDayCount = "Unknown day count";
 
+// What BUS/252 counts when made from its code alone: weekends only.
+constinit const HolidayCalendar kWeekendsOnly;
+
 // 1/360 and 1/365 rounded to the nearest 64-bit significand. A count times one of these,
 // formed in long double and then rounded to double, is the correctly rounded quotient for
 // every 32-bit count; the same reciprocal first rounded to double is one unit in the last
@@ -177,7 +180,6 @@ long double ThirtyEIsda::yearFraction(const KVDate& start, const KVDate& end) co
 }
 
 std::unique_ptr<DayCount> makeDayCount(std::uint8_t code, std::uint8_t frequency) {
-    static const HolidayCalendar kWeekendsOnly;
     return makeDayCount(static_cast<Basis>(code), static_cast<Frequency>(frequency), kWeekendsOnly);
 }
 
