@@ -30,7 +30,7 @@ public:
         TAlign align = TAlign::alNone;
     };
     template <class Form>
-    struct Spec {
+    struct Entry {
         TParentField<Form> parent = nullptr;
         Design design = {};
         THandler<Form> onChange = nullptr;
@@ -42,9 +42,9 @@ public:
     // Throws rtl::EConvertError for a date outside the picker's range.
     void SetDate(rtl::TDateTime date);
     template <class Form>
-    void BindEvents(Form& form, const Spec<Form>& spec) {
-        OnChange = bindHandler(form, spec.onChange);
-        OnCloseUp = bindHandler(form, spec.onCloseUp);
+    void BindEvents(Form& form, const Entry<Form>& described) {
+        OnChange = bindHandler(form, described.onChange);
+        OnCloseUp = bindHandler(form, described.onCloseUp);
     }
     TNotifyEvent OnChange;
     TNotifyEvent OnCloseUp;
@@ -69,7 +69,7 @@ public:
         TAlign align = TAlign::alNone;
     };
     template <class Form>
-    struct Spec {
+    struct Entry {
         TParentField<Form> parent = nullptr;
         Design design = {};
     };

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the control classes' descriptions are made of. Each class declares a Design, the values
-// a form designer sets for that class alone, and a Spec<Form>: its Design, the panel it sits on
+// a form designer sets for that class alone, and a Entry<Form>: its Design, the panel it sits on
 // and the form's handlers for the events that class raises, all named by member pointer so that
 // the compiler checks each name (see gui/form_description.h).
 

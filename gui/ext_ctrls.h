@@ -21,7 +21,7 @@ public:
         TBevelCut bevelOuter = TBevelCut::bvRaised;
     };
     template <class Form>
-    struct Spec {
+    struct Entry {
         TParentField<Form> parent = nullptr;
         Design design = {};
     };
@@ -42,7 +42,7 @@ public:
         std::string_view picture = {};  // resource path of the picture
     };
     template <class Form>
-    struct Spec {
+    struct Entry {
         TParentField<Form> parent = nullptr;
         Design design = {};
     };

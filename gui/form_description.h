@@ -3,7 +3,7 @@
 // The declarative description of a form: the form's own design, its events, one entry per
 // control in creation order, and its popup menu. Every entry names the form's member that
 // receives the control or the item, and the form's handlers, by member pointer, so the compiler
-// checks each name. A control's entry is written against its class's own `Spec<Form>` (the
+// checks each name. A control's entry is written against its class's own `Entry<Form>` (the
 // member's type decides the class), so that a property or an event the class does not have does
 // not compile:
 //
@@ -54,11 +54,11 @@ struct TFormDesign {
     TIconPixels icon = {};  // none when empty
 };
 
-// A control of the description: the member that receives it and its class's `Spec<Form>`.
+// A control of the description: the member that receives it and its class's `Entry<Form>`.
 template <class Form, class ControlClass>
 struct TControlEntry {
     ControlClass* Form::*field;
-    typename ControlClass::template Spec<Form> spec;
+    typename ControlClass::template Entry<Form> described;
 };
 
 // An entry of any of the classes a description can make, held by value so that a description
@@ -71,18 +71,18 @@ using TAnyControlEntry =
                  TControlEntry<Form, TDateTimePicker>, TControlEntry<Form, TStatusBar>>;
 
 // The entry of the control that lands in the member. The second argument is read as the
-// `Spec<Form>` of the member's class: it takes no part in deducing the class.
+// `Entry<Form>` of the member's class: it takes no part in deducing the class.
 template <class Form, std::derived_from<TControl> ControlClass>
 TAnyControlEntry<Form> Control(ControlClass* Form::*field,
-                               typename ControlClass::template Spec<Form> spec) {
-    return TControlEntry<Form, ControlClass>{field, std::move(spec)};
+                               typename ControlClass::template Entry<Form> described) {
+    return TControlEntry<Form, ControlClass>{field, std::move(described)};
 }
 
 // A menu item that lands in the member.
 template <class Form>
 struct TMenuItemEntry {
     TMenuItem* Form::*field;
-    TMenuItem::Spec<Form> spec;
+    TMenuItem::Entry<Form> described;
 };
 
 // A run of items made from a list, one per caption, that land in the vector member in their
@@ -97,7 +97,7 @@ struct TMenuItemsSpec {
 template <class Form>
 struct TMenuItemsEntry {
     std::vector<TMenuItem*> Form::*field;
-    TMenuItemsSpec<Form> spec;
+    TMenuItemsSpec<Form> described;
 };
 
 // The line between two groups of items.
@@ -107,13 +107,14 @@ template <class Form>
 using TAnyMenuEntry = std::variant<TMenuItemEntry<Form>, TMenuItemsEntry<Form>, TMenuSeparator>;
 
 template <class Form>
-TAnyMenuEntry<Form> MenuItem(TMenuItem* Form::*field, TMenuItem::Spec<Form> spec) {
-    return TMenuItemEntry<Form>{field, std::move(spec)};
+TAnyMenuEntry<Form> MenuItem(TMenuItem* Form::*field, TMenuItem::Entry<Form> described) {
+    return TMenuItemEntry<Form>{field, std::move(described)};
 }
 
 template <class Form>
-TAnyMenuEntry<Form> MenuItems(std::vector<TMenuItem*> Form::*field, TMenuItemsSpec<Form> spec) {
-    return TMenuItemsEntry<Form>{field, std::move(spec)};
+TAnyMenuEntry<Form> MenuItems(std::vector<TMenuItem*> Form::*field,
+                              TMenuItemsSpec<Form> described) {
+    return TMenuItemsEntry<Form>{field, std::move(described)};
 }
 
 // The form's context menu: the member that holds it and its entries in their order.

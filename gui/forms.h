@@ -61,8 +61,8 @@ protected:
         // A label may come before its control, so labels name their controls once all exist.
         for (const TAnyControlEntry<Form>& entry : description.controls) {
             const auto* label = std::get_if<TControlEntry<Form, TLabel>>(&entry);
-            if (label != nullptr && label->spec.focusControl)
-                NameAfter(*label->spec.focusControl.Of(self), label->spec.design.caption);
+            if (label != nullptr && label->described.focusControl)
+                NameAfter(*label->described.focusControl.Of(self), label->described.design.caption);
         }
         OnCreate = bindHandler(self, description.onCreate);
         OnShow = bindHandler(self, description.onShow);
@@ -77,13 +77,14 @@ private:
 
     template <class Form, class ControlClass>
     void LoadControl(Form& self, const TControlEntry<Form, ControlClass>& entry) {
-        const auto& spec = entry.spec;
-        QWidget* parent = spec.parent != nullptr ? (self.*spec.parent)->Handle() : Handle();
-        auto control = std::make_unique<ControlClass>(spec.design, parent);
+        const auto& described = entry.described;
+        QWidget* parent =
+            described.parent != nullptr ? (self.*described.parent)->Handle() : Handle();
+        auto control = std::make_unique<ControlClass>(described.design, parent);
         self.*entry.field = control.get();
         // A class that raises no events takes no handlers.
-        if constexpr (requires { control->BindEvents(self, spec); })
-            control->BindEvents(self, spec);
+        if constexpr (requires { control->BindEvents(self, described); })
+            control->BindEvents(self, described);
         AddControl(std::move(control));
     }
 
@@ -97,12 +98,12 @@ private:
         };
         for (const TAnyMenuEntry<Form>& entry : description.items) {
             if (const auto* item = std::get_if<TMenuItemEntry<Form>>(&entry)) {
-                self.*item->field = add(item->spec.design, item->spec.onClick);
+                self.*item->field = add(item->described.design, item->described.onClick);
             } else if (const auto* run = std::get_if<TMenuItemsEntry<Form>>(&entry)) {
                 std::vector<TMenuItem*>& items = self.*run->field;
-                for (const std::string& caption : run->spec.captions)
-                    items.push_back(add({.caption = caption, .autoCheck = run->spec.autoCheck},
-                                        run->spec.onClick));
+                for (const std::string& caption : run->described.captions)
+                    items.push_back(add({.caption = caption, .autoCheck = run->described.autoCheck},
+                                        run->described.onClick));
             } else {
                 menu.AddSeparator();
             }

@@ -24,7 +24,7 @@ public:
         std::string_view shortCut = {};  // such as "Ctrl+Shift+C": works anywhere in the form
     };
     template <class Form>
-    struct Spec {
+    struct Entry {
         Design design = {};
         THandler<Form> onClick = nullptr;
     };

@@ -28,7 +28,7 @@ public:
         bool handPointCursor = false;
     };
     template <class Form>
-    struct Spec {
+    struct Entry {
         TParentField<Form> parent = nullptr;
         Design design = {};
         // The control the label names: it takes the label's caption as its accessible name.
@@ -40,8 +40,8 @@ public:
     std::string Caption() const;
     void SetCaption(const std::string& caption);
     template <class Form>
-    void BindEvents(Form& form, const Spec<Form>& spec) {
-        OnClick = bindHandler(form, spec.onClick);
+    void BindEvents(Form& form, const Entry<Form>& described) {
+        OnClick = bindHandler(form, described.onClick);
         if (OnClick && TabOrder() >= 0) MakeLink();
     }
     TNotifyEvent OnClick;
@@ -65,7 +65,7 @@ public:
         bool readOnly = false;
     };
     template <class Form>
-    struct Spec {
+    struct Entry {
         TParentField<Form> parent = nullptr;
         Design design = {};
     };
@@ -96,7 +96,7 @@ public:
         int dropDownCount = 8;  // the items the open list shows without scrolling
     };
     template <class Form>
-    struct Spec {
+    struct Entry {
         TParentField<Form> parent = nullptr;
         Design design = {};
         THandler<Form> onChange = nullptr;
@@ -112,8 +112,8 @@ public:
     // The index of the first item holding the value, or -1.
     int IndexOfValue(int value) const;
     template <class Form>
-    void BindEvents(Form& form, const Spec<Form>& spec) {
-        OnChange = bindHandler(form, spec.onChange);
+    void BindEvents(Form& form, const Entry<Form>& described) {
+        OnChange = bindHandler(form, described.onChange);
     }
     TNotifyEvent OnChange;
 
@@ -139,7 +139,7 @@ public:
         bool isDefault = false;  // the button Enter presses
     };
     template <class Form>
-    struct Spec {
+    struct Entry {
         TParentField<Form> parent = nullptr;
         Design design = {};
         THandler<Form> onClick = nullptr;
@@ -149,8 +149,8 @@ public:
     bool IsDefault() const { return isDefault_; }
     void Click();
     template <class Form>
-    void BindEvents(Form& form, const Spec<Form>& spec) {
-        OnClick = bindHandler(form, spec.onClick);
+    void BindEvents(Form& form, const Entry<Form>& described) {
+        OnClick = bindHandler(form, described.onClick);
     }
     TNotifyEvent OnClick;
 
