@@ -19,6 +19,7 @@ namespace {
 
 using kelvarn::HolidayCalendar;
 using kelvarn::KVDate;
+using kelvarn::Period;
 using kelvarn::Tenor;
 
 constexpr std::size_t kDateCount = 1024;  // a power of two, so the index wraps with a mask
@@ -229,7 +230,7 @@ void BM_Recalculation(benchmark::State& state) {
         const std::size_t k = i++;
         const kelvarn::DealResult result =
             kelvarn::calculateDeal({.start = dates[k],
-                                    .tenor = static_cast<Tenor>(k % 16),
+                                    .period = Period::of(static_cast<Tenor>(k % 16)),
                                     .convention = static_cast<kelvarn::Convention>(k % 3),
                                     .basis = static_cast<kelvarn::Basis>(1 + k % 5)},
                                    holidays);

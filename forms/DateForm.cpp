@@ -266,9 +266,12 @@ void TDateCalc::showStatus(const std::string& text) {
 // All library work is done before the first box is written, so a failure (an end date past
 // the year 9999 cannot be shown) leaves all three boxes as they were.
 void TDateCalc::recalculate(bool clearStatus) {
-    const kelvarn::DealResult result = kelvarn::calculateDeal(
-        {.start = *startDate_, .tenor = tenor_, .convention = convention_, .basis = basis_},
-        holidays_);
+    const kelvarn::DealResult result =
+        kelvarn::calculateDeal({.start = *startDate_,
+                                .period = kelvarn::Period::of(tenor_),
+                                .convention = convention_,
+                                .basis = basis_},
+                               holidays_);
 
     const rtl::TDateTime end = rtl::EncodeDate(result.end.year, result.end.month, result.end.day);
     endEdit->SetText(rtl::FormatDateTime("dd mmmm yyyy", end));

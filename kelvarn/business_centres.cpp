@@ -23,11 +23,11 @@ struct Centre {
 };
 
 constexpr std::array<Centre, 5> kCentres = {{
-    {{"EUTA", "TARGET (euro)"}, centres::addTargetDays},
-    {{"GBLO", "London"}, centres::addLondonDays},
-    {{"USNY", "New York"}, centres::addNewYorkDays},
-    {{"JPTO", "Tokyo"}, centres::addTokyoDays},
-    {{"CHZU", "Zurich"}, centres::addZurichDays},
+    {{"EUTA", "TARGET (euro)", kLastCentreYear}, centres::addTargetDays},
+    {{"GBLO", "London", kLastCentreYear}, centres::addLondonDays},
+    {{"USNY", "New York", kLastCentreYear}, centres::addNewYorkDays},
+    {{"JPTO", "Tokyo", kLastCentreYear}, centres::addTokyoDays},
+    {{"CHZU", "Zurich", kLastCentreYear}, centres::addZurichDays},
 }};
 
 constexpr std::array<BusinessCentre, kCentres.size()> kDescribed = [] {

@@ -10,10 +10,13 @@
 namespace kelvarn {
 
 // A financial centre whose business days the library knows, by its ISDA/FpML business-centre
-// code ("GBLO") with its name for menus and help texts ("London").
+// code ("GBLO") with its name for menus and help texts ("London"), and its horizon: the last year
+// its holidays are sure for. A centre whose holidays follow rules of law is sure as far as the
+// calendars run; one whose holidays are published year by year only to the last year published.
 struct BusinessCentre {
     std::string_view code;
     std::string_view name;
+    std::int32_t horizon;
 };
 
 // The known centres: EUTA, GBLO, USNY, JPTO, CHZU.

@@ -3,9 +3,14 @@
 namespace kelvarn {
 
 DealResult calculateDeal(const Deal& deal, const HolidayCalendar& holidays) {
-    KVDate end = deal.start;
     const auto convention = makeDateConvention(deal.convention);
-    addTenor(end, *convention, deal.tenor, holidays);
+    KVDate end = deal.start;
+    if (deal.end) {
+        end = *deal.end;
+        convention->adjust(end, holidays);
+    } else {
+        addPeriod(end, deal.period, *convention, holidays, deal.endOfMonth);
+    }
     const auto dayCount = makeDayCount(deal.basis, deal.frequency, holidays);
     // The count is whole: through double (exact below 2^53) its conversion takes one
     // instruction, where long double straight to an integer changes the x87 rounding mode.

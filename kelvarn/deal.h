@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "kelvarn/date_convention.h"
 #include "kelvarn/day_count.h"
 #include "kelvarn/kv_date.h"
-#include "kelvarn/tenor.h"
+#include "kelvarn/period.h"
 
 namespace kelvarn {
 
@@ -14,7 +15,12 @@ class HolidayCalendar;
 // The terms of one deal, as the calculator window, kvdate and the batch take them.
 struct Deal {
     KVDate start;
-    Tenor tenor = Tenor::OneDay;
+    Period period{.days = 1};  // any tenor; Period::of gives the tenor codes' periods
+    // A broken date: the deal runs to this date (adjusted by the convention) instead of for the
+    // period.
+    std::optional<KVDate> end = std::nullopt;
+    // Month and year steps from the last business day of a month end on the last business day.
+    bool endOfMonth = false;
     Convention convention = Convention::ModFollowing;
     Basis basis = Basis::Actual365;
     Frequency frequency = Frequency::Annual;  // for the period basis only
@@ -26,11 +32,11 @@ struct DealResult {
     double years;
 };
 
-// The deal's end date (the start moved on by the tenor, then adjusted once by the convention
-// against the calendar), and the days and the year fraction from start to end under the
-// basis. The start is taken as it is, even on a weekend or a holiday. Each call makes its own
-// convention and day-count objects and releases them before it returns. Throws KVException
-// with the library's message when a step refuses.
+// The deal's end date (the start moved on by the period, or the broken date, then adjusted once
+// by the convention against the calendar), and the days and the year fraction from start to end
+// under the basis. The start is taken as it is, even on a weekend or a holiday. Each call makes its
+// own convention and day-count objects and releases them before it returns. Throws KVException with
+// the library's message when a step refuses.
 DealResult calculateDeal(const Deal& deal, const HolidayCalendar& holidays);
 
 }  // namespace kelvarn

@@ -131,9 +131,9 @@ std::array<std::string, 4> calculateLine(const CsvRecord& record, const ColumnPl
     const auto nameOf = [](auto value) { return kelvarn::findTermName(value)->code; };
     const kelvarn::Deal deal{
         .start = read(kStart, "", parseIsoDate),
-        .tenor =
-            read(kTenor, "",
-                 [](std::string_view name) { return termFromName<kelvarn::Tenor>(name, "tenor"); }),
+        .period = kelvarn::Period::of(read(
+            kTenor, "",
+            [](std::string_view name) { return termFromName<kelvarn::Tenor>(name, "tenor"); })),
         .convention = read(kConvention, nameOf(kelvarn::Convention::ModFollowing),
                            [](std::string_view name) {
                                return termFromName<kelvarn::Convention>(name, "convention");

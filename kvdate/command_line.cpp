@@ -167,7 +167,8 @@ struct EndCommand {
     std::string run() const {
         const kelvarn::Deal deal{
             .start = readArgument("START", start, parseIsoDate),
-            .tenor = readArgument("TENOR", tenor, nameReader<kelvarn::Tenor>("tenor")),
+            .period = kelvarn::Period::of(
+                readArgument("TENOR", tenor, nameReader<kelvarn::Tenor>("tenor"))),
             .convention = readArgument("--convention", convention,
                                        nameReader<kelvarn::Convention>("convention")),
             .basis = readArgument("--basis", basis, nameReader<kelvarn::Basis>("basis")),

@@ -56,12 +56,13 @@ void endDates(Column<std::int64_t> starts, Column<std::uint8_t> tenors, Conventi
             continue;
         }
         try {
-            const DealResult deal = calculateDeal(Deal{.start = dateOfDay(start),
-                                                       .tenor = static_cast<Tenor>(tenor),
-                                                       .convention = convention,
-                                                       .basis = Basis::Actual365,
-                                                       .frequency = Frequency::Annual},
-                                                  holidays);
+            const DealResult deal =
+                calculateDeal(Deal{.start = dateOfDay(start),
+                                   .period = Period::of(static_cast<Tenor>(tenor)),
+                                   .convention = convention,
+                                   .basis = Basis::Actual365,
+                                   .frequency = Frequency::Annual},
+                              holidays);
             const std::int64_t end = dayOfDate(deal.end);
             if (results.holds(end)) {
                 out[i] = end;

@@ -58,12 +58,13 @@ TEST(CalculateDeal, HandWorkedDeals) {
     for (const DealCase& c : cases) {
         SCOPED_TRACE(c.what);
         const kelvarn::KVDate start = dateOf(c.start);
-        const kelvarn::DealResult result = kelvarn::calculateDeal({.start = start,
-                                                                   .tenor = c.tenor,
-                                                                   .convention = c.convention,
-                                                                   .basis = c.basis,
-                                                                   .frequency = c.frequency},
-                                                                  holidaysOn(c.holidays));
+        const kelvarn::DealResult result =
+            kelvarn::calculateDeal({.start = start,
+                                    .period = kelvarn::Period::of(c.tenor),
+                                    .convention = c.convention,
+                                    .basis = c.basis,
+                                    .frequency = c.frequency},
+                                   holidaysOn(c.holidays));
         EXPECT_EQ(ymdOf(result.end), c.end);
         EXPECT_EQ(result.days, c.days);
         EXPECT_EQ(result.years, c.years);
@@ -81,10 +82,6 @@ TEST(CalculateDeal, TheLibrarysRefusalsPassThrough) {
                   kelvarn::calculateDeal({.start = start, .basis = static_cast<Basis>(17)}, {});
               }),
               "Unknown day count");
-    EXPECT_EQ(thrownText([&] {
-                  kelvarn::calculateDeal({.start = start, .tenor = static_cast<Tenor>(40)}, {});
-              }),
-              "Unknown tenor passed to addTenor");
 }
 
 // The holidays between two dates come from the bitmap and from the short list outside the
