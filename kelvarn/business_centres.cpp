@@ -22,12 +22,14 @@ struct Centre {
     void (*addDays)(std::int32_t year, centres::Days& days);
 };
 
-constexpr std::array<Centre, 5> kCentres = {{
+constexpr std::array<Centre, 7> kCentres = {{
     {{"EUTA", "TARGET (euro)", kLastCentreYear}, centres::addTargetDays},
     {{"GBLO", "London", kLastCentreYear}, centres::addLondonDays},
     {{"USNY", "New York", kLastCentreYear}, centres::addNewYorkDays},
     {{"JPTO", "Tokyo", kLastCentreYear}, centres::addTokyoDays},
     {{"CHZU", "Zurich", kLastCentreYear}, centres::addZurichDays},
+    {{"HKHK", "Hong Kong", centres::kHongKongLastListedYear}, centres::addHongKongDays},
+    {{"SGSI", "Singapore", centres::kSingaporeLastListedYear}, centres::addSingaporeDays},
 }};
 
 constexpr std::array<BusinessCentre, kCentres.size()> kDescribed = [] {

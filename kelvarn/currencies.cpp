@@ -18,12 +18,18 @@ constexpr const char* kNoPair = "Not a currency pair";
 // (SOFR term deposits), yen (TONA, TIBOR) and franc (SARON) two business days after the trade,
 // the yen on ACT/365 Fixed and the others on ACT/360 (the ISDA/ACI money-market conventions,
 // as deposit conventions publish them).
-constexpr std::array<Currency, 5> kCurrencies = {{
+constexpr std::array<Currency, 7> kCurrencies = {{
     {"EUR", "Euro", 2, "EUTA", Basis::Actual360},
     {"GBP", "Pound sterling", 0, "GBLO", Basis::Actual365},
     {"USD", "US dollar", 2, "USNY", Basis::Actual360},
     {"JPY", "Japanese yen", 2, "JPTO", Basis::Actual365},
     {"CHF", "Swiss franc", 2, "CHZU", Basis::Actual360},
+    // Hong Kong dollar deposits for spot, two Hong Kong business days, on ACT/365 Fixed as the
+    // Hong Kong Association of Banks' HIBOR counts them.
+    {"HKD", "Hong Kong dollar", 2, "HKHK", Basis::Actual365},
+    // Singapore dollar deposits for spot, two Singapore business days, on ACT/365 Fixed as the
+    // Association of Banks in Singapore's SIBOR and SORA count them.
+    {"SGD", "Singapore dollar", 2, "SGSI", Basis::Actual365},
 }};
 
 [[noreturn]] void refusePair(std::string_view text, const char* reason) {

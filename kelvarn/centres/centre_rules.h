@@ -50,4 +50,13 @@ void addNewYorkDays(std::int32_t year, Days& days);  // USNY
 void addTokyoDays(std::int32_t year, Days& days);    // JPTO
 void addZurichDays(std::int32_t year, Days& days);   // CHZU
 
+// The years of the published lists a centre's table holds: its first year, and its horizon,
+// the last year whose list it holds. Later years have only the holidays of a fixed date.
+constexpr std::int32_t kHongKongFirstListedYear = 2000;
+constexpr std::int32_t kHongKongLastListedYear = 2027;
+void addHongKongDays(std::int32_t year, Days& days);  // HKHK
+constexpr std::int32_t kSingaporeFirstListedYear = 2009;
+constexpr std::int32_t kSingaporeLastListedYear = 2026;
+void addSingaporeDays(std::int32_t year, Days& days);  // SGSI
+
 }  // namespace kelvarn::centres
