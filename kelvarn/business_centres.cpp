@@ -22,12 +22,14 @@ struct Centre {
     void (*addDays)(std::int32_t year, centres::Days& days);
 };
 
-constexpr std::array<Centre, 5> kCentres = {{
+constexpr std::array<Centre, 7> kCentres = {{
     {{"EUTA", "TARGET (euro)", kLastCentreYear}, centres::addTargetDays},
     {{"GBLO", "London", kLastCentreYear}, centres::addLondonDays},
     {{"USNY", "New York", kLastCentreYear}, centres::addNewYorkDays},
     {{"JPTO", "Tokyo", kLastCentreYear}, centres::addTokyoDays},
     {{"CHZU", "Zurich", kLastCentreYear}, centres::addZurichDays},
+    {{"CNBE", "Beijing", centres::kBeijingHorizon}, centres::addBeijingDays},
+    {{"INMU", "Mumbai", centres::kMumbaiHorizon}, centres::addMumbaiDays},
 }};
 
 constexpr std::array<BusinessCentre, kCentres.size()> kDescribed = [] {

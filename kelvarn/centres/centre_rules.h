@@ -49,5 +49,12 @@ void addLondonDays(std::int32_t year, Days& days);   // GBLO
 void addNewYorkDays(std::int32_t year, Days& days);  // USNY
 void addTokyoDays(std::int32_t year, Days& days);    // JPTO
 void addZurichDays(std::int32_t year, Days& days);   // CHZU
+void addBeijingDays(std::int32_t year, Days& days);  // CNBE
+void addMumbaiDays(std::int32_t year, Days& days);   // INMU
+
+// The last years whose holidays were published, year by year, when the tables were written:
+// the State Council's notice for Beijing, the Reserve Bank of India's list for Mumbai.
+constexpr std::int32_t kBeijingHorizon = 2027;
+constexpr std::int32_t kMumbaiHorizon = 2026;
 
 }  // namespace kelvarn::centres

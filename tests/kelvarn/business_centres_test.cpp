@@ -19,7 +19,8 @@ TEST(BusinessCentres, KnownCodesWithNames) {
         EXPECT_FALSE(c.name.empty()) << c.code;
         EXPECT_NO_THROW(businessCentreCalendar(c.code)) << c.code;
     }
-    EXPECT_EQ(codes, (std::vector<std::string>{"EUTA", "GBLO", "USNY", "JPTO", "CHZU"}));
+    EXPECT_EQ(codes,
+              (std::vector<std::string>{"EUTA", "GBLO", "USNY", "JPTO", "CHZU", "CNBE", "INMU"}));
 }
 
 // London and New York in 2023: the coronation is a London holiday only, Juneteenth and
@@ -121,6 +122,8 @@ TEST(CentreCalendarYears, EveryYearIsPlausible) {
         {"USNY", 1970, 7, 11},
         {"JPTO", 1970, 9, 25},
         {"CHZU", 1970, 5, 10},
+        {"CNBE", 2006, 2, 25},
+        {"INMU", 2019, 1, 22},
     };
     // clang-format on
     for (const kelvarn::BusinessCentre& centre : kelvarn::businessCentres()) {
