@@ -22,7 +22,7 @@ struct Centre {
     void (*addDays)(std::int32_t year, centres::Days& days);
 };
 
-constexpr std::array<Centre, 7> kCentres = {{
+constexpr std::array<Centre, 9> kCentres = {{
     {{"EUTA", "TARGET (euro)", kLastCentreYear}, centres::addTargetDays},
     {{"GBLO", "London", kLastCentreYear}, centres::addLondonDays},
     {{"USNY", "New York", kLastCentreYear}, centres::addNewYorkDays},
@@ -30,6 +30,8 @@ constexpr std::array<Centre, 7> kCentres = {{
     {{"CHZU", "Zurich", kLastCentreYear}, centres::addZurichDays},
     {{"HKHK", "Hong Kong", centres::kHongKongLastListedYear}, centres::addHongKongDays},
     {{"SGSI", "Singapore", centres::kSingaporeLastListedYear}, centres::addSingaporeDays},
+    {{"CNBE", "Beijing", centres::kBeijingHorizon}, centres::addBeijingDays},
+    {{"INMU", "Mumbai", centres::kMumbaiHorizon}, centres::addMumbaiDays},
 }};
 
 constexpr std::array<BusinessCentre, kCentres.size()> kDescribed = [] {

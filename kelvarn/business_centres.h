@@ -19,11 +19,12 @@ struct BusinessCentre {
     std::int32_t horizon;
 };
 
-// The known centres: EUTA, GBLO, USNY, JPTO, CHZU, HKHK, SGSI.
+// The known centres: EUTA, GBLO, USNY, JPTO, CHZU, HKHK, SGSI, CNBE, INMU.
 std::span<const BusinessCentre> businessCentres();
 
-// The years the centres' calendars hold: from 1970 (EUTA from 1999, HKHK from 2000, SGSI from
-// 2009) to 9999. Outside them a centre has no holidays, only weekends.
+// The years the centres' calendars hold: from 1970 (EUTA from 1999, HKHK from 2000, CNBE from
+// 2006, SGSI from 2009, INMU from 2019) to 9999. Outside them a centre has no holidays, only
+// weekends.
 constexpr std::int32_t kFirstCentreYear = 1970;
 constexpr std::int32_t kLastCentreYear = 9999;
 

@@ -18,18 +18,24 @@ constexpr const char* kNoPair = "Not a currency pair";
 // (SOFR term deposits), yen (TONA, TIBOR) and franc (SARON) two business days after the trade,
 // the yen on ACT/365 Fixed and the others on ACT/360 (the ISDA/ACI money-market conventions,
 // as deposit conventions publish them).
-constexpr std::array<Currency, 7> kCurrencies = {{
+constexpr std::array<Currency, 9> kCurrencies = {{
     {"EUR", "Euro", 2, "EUTA", Basis::Actual360},
     {"GBP", "Pound sterling", 0, "GBLO", Basis::Actual365},
     {"USD", "US dollar", 2, "USNY", Basis::Actual360},
     {"JPY", "Japanese yen", 2, "JPTO", Basis::Actual365},
     {"CHF", "Swiss franc", 2, "CHZU", Basis::Actual360},
-    // Hong Kong dollar deposits for spot, two Hong Kong business days, on ACT/365 Fixed as the
-    // Hong Kong Association of Banks' HIBOR counts them.
-    {"HKD", "Hong Kong dollar", 2, "HKHK", Basis::Actual365},
+    // Hong Kong dollar deposits settle the same day, as HIBOR is fixed for same-day value, and
+    // count ACT/365 Fixed (the Hong Kong Association of Banks' HIBOR rules).
+    {"HKD", "Hong Kong dollar", 0, "HKHK", Basis::Actual365},
     // Singapore dollar deposits for spot, two Singapore business days, on ACT/365 Fixed as the
     // Association of Banks in Singapore's SIBOR and SORA count them.
     {"SGD", "Singapore dollar", 2, "SGSI", Basis::Actual365},
+    // Renminbi and rupee: spot two business days after the trade, as their interbank foreign
+    // exchange spot settles (CFETS in Shanghai, FEDAI's rules in Mumbai); the renminbi on
+    // ACT/360 as SHIBOR and the interbank lending market count, the rupee on ACT/365 Fixed as
+    // FBIL's MIBOR and the Indian money market count.
+    {"CNY", "Chinese yuan", 2, "CNBE", Basis::Actual360},
+    {"INR", "Indian rupee", 2, "INMU", Basis::Actual365},
 }};
 
 [[noreturn]] void refusePair(std::string_view text, const char* reason) {

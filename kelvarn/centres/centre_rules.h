@@ -49,6 +49,13 @@ void addLondonDays(std::int32_t year, Days& days);   // GBLO
 void addNewYorkDays(std::int32_t year, Days& days);  // USNY
 void addTokyoDays(std::int32_t year, Days& days);    // JPTO
 void addZurichDays(std::int32_t year, Days& days);   // CHZU
+void addBeijingDays(std::int32_t year, Days& days);  // CNBE
+void addMumbaiDays(std::int32_t year, Days& days);   // INMU
+
+// The last years whose holidays were published, year by year, when the tables were written:
+// the State Council's notice for Beijing, the Reserve Bank of India's list for Mumbai.
+constexpr std::int32_t kBeijingHorizon = 2027;
+constexpr std::int32_t kMumbaiHorizon = 2026;
 
 // The years of the published lists a centre's table holds: its first year, and its horizon,
 // the last year whose list it holds. Later years have only the holidays of a fixed date.

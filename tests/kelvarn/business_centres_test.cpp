@@ -19,8 +19,8 @@ TEST(BusinessCentres, KnownCodesWithNames) {
         EXPECT_FALSE(c.name.empty()) << c.code;
         EXPECT_NO_THROW(businessCentreCalendar(c.code)) << c.code;
     }
-    EXPECT_EQ(codes,
-              (std::vector<std::string>{"EUTA", "GBLO", "USNY", "JPTO", "CHZU", "HKHK", "SGSI"}));
+    EXPECT_EQ(codes, (std::vector<std::string>{"EUTA", "GBLO", "USNY", "JPTO", "CHZU", "HKHK",
+                                               "SGSI", "CNBE", "INMU"}));
 }
 
 // London and New York in 2023: the coronation is a London holiday only, Juneteenth and
@@ -124,6 +124,8 @@ TEST(CentreCalendarYears, EveryYearIsPlausible) {
         {"CHZU", 1970, 5, 10},
         {"HKHK", 2000, 3, 16},
         {"SGSI", 2009, 2, 13},
+        {"CNBE", 2006, 2, 25},
+        {"INMU", 2019, 1, 22},
     };
     // clang-format on
     for (const kelvarn::BusinessCentre& centre : kelvarn::businessCentres()) {
