@@ -22,12 +22,17 @@ struct Centre {
     void (*addDays)(std::int32_t year, centres::Days& days);
 };
 
-constexpr std::array<Centre, 5> kCentres = {{
+constexpr std::array<Centre, 10> kCentres = {{
     {{"EUTA", "TARGET (euro)", kLastCentreYear}, centres::addTargetDays},
     {{"GBLO", "London", kLastCentreYear}, centres::addLondonDays},
     {{"USNY", "New York", kLastCentreYear}, centres::addNewYorkDays},
     {{"JPTO", "Tokyo", kLastCentreYear}, centres::addTokyoDays},
     {{"CHZU", "Zurich", kLastCentreYear}, centres::addZurichDays},
+    {{"CATO", "Toronto", kLastCentreYear}, centres::addTorontoDays},
+    {{"NOOS", "Oslo", kLastCentreYear}, centres::addOsloDays},
+    {{"SEST", "Stockholm", kLastCentreYear}, centres::addStockholmDays},
+    {{"DKCO", "Copenhagen", kLastCentreYear}, centres::addCopenhagenDays},
+    {{"PLWA", "Warsaw", kLastCentreYear}, centres::addWarsawDays},
 }};
 
 constexpr std::array<BusinessCentre, kCentres.size()> kDescribed = [] {

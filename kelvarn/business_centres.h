@@ -19,7 +19,7 @@ struct BusinessCentre {
     std::int32_t horizon;
 };
 
-// The known centres: EUTA, GBLO, USNY, JPTO, CHZU.
+// The known centres: EUTA, GBLO, USNY, JPTO, CHZU, CATO, NOOS, SEST, DKCO, PLWA.
 std::span<const BusinessCentre> businessCentres();
 
 // The years the centres' calendars hold: from 1970 (EUTA from 1999) to 9999. Outside them a

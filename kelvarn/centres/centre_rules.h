@@ -5,6 +5,7 @@
 // (from 1970, or the centre's first year) to `days`; days on a weekend and repeats may be among
 // them, since the calendar ignores both.
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -44,10 +45,31 @@ inline void addOneOffDays(std::span<const Ymd> oneOff, std::int32_t year, Days& 
         if (d.year == year) days.push_back(serialOf(d));
 }
 
-void addTargetDays(std::int32_t year, Days& days);   // EUTA
-void addLondonDays(std::int32_t year, Days& days);   // GBLO
-void addNewYorkDays(std::int32_t year, Days& days);  // USNY
-void addTokyoDays(std::int32_t year, Days& days);    // JPTO
-void addZurichDays(std::int32_t year, Days& days);   // CHZU
+// Christmas Day and Boxing Day where each on a Saturday or Sunday has a substitute day: the
+// Monday after, or the Tuesday when the Monday is already the other's (Christmas on a Saturday
+// gives Monday 27 and Tuesday 28 December, on a Sunday Tuesday 27, Boxing Day on a Saturday
+// Monday 28), as England and Wales and the Canadian banks keep them.
+inline void addChristmasWithSubstitutes(std::int32_t year, Days& days) {
+    const std::int32_t christmas = serialOf(year, 12, 25);
+    std::int32_t firstFree = christmas + 2;
+    for (const std::int32_t day : {christmas, christmas + 1}) {
+        days.push_back(day);
+        if (!isWeekend(day)) continue;
+        const std::int32_t substitute = std::max(observedDay(day, MovedOff::Weekend), firstFree);
+        days.push_back(substitute);
+        firstFree = substitute + 1;
+    }
+}
+
+void addTargetDays(std::int32_t year, Days& days);      // EUTA
+void addLondonDays(std::int32_t year, Days& days);      // GBLO
+void addNewYorkDays(std::int32_t year, Days& days);     // USNY
+void addTokyoDays(std::int32_t year, Days& days);       // JPTO
+void addZurichDays(std::int32_t year, Days& days);      // CHZU
+void addTorontoDays(std::int32_t year, Days& days);     // CATO
+void addOsloDays(std::int32_t year, Days& days);        // NOOS
+void addStockholmDays(std::int32_t year, Days& days);   // SEST
+void addCopenhagenDays(std::int32_t year, Days& days);  // DKCO
+void addWarsawDays(std::int32_t year, Days& days);      // PLWA
 
 }  // namespace kelvarn::centres
