@@ -1,7 +1,7 @@
 // PLWA: the days off work of Poland, on which the banks and Narodowy Bank Polski's settlement
 // system SORBNET close: the Act of 18 January 1951 on days off work (Dz.U. 1951 nr 4 poz. 28)
-// as amended in each year of force, and days off work fixed by a special act. A holiday on a
-// weekend is not moved (the Labour Code's day off in lieu of a Saturday holiday is each
+// as amended in each year of force, and days off work that an act of their own fixes. A holiday
+// on a weekend is not moved (the Labour Code's day off in lieu of a Saturday holiday is each
 // employer's, not a closing day).
 
 #include <array>
@@ -14,7 +14,7 @@ namespace kelvarn::centres {
 
 namespace {
 
-// One-off days off work by a special act.
+// One-off days off work, each by an act of its own.
 constexpr std::array<Ymd, 1> kOneOff = {{
     {2018, 11, 12},  // centenary of independence, by the act signed on 7 November 2018
 }};
