@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "kelvarn/kelvarn.h"
@@ -100,17 +101,30 @@ void BM_ModFollowingAdjust(benchmark::State& state) {
 }
 BENCHMARK(BM_ModFollowingAdjust)->Arg(0)->Arg(kHolidayCount);
 
+// Argument 2: London and New York; any other count, the first centres the library knows (five:
+// EUTA, GBLO, USNY, JPTO and CHZU), joined by '+'.
+std::string centresFor(std::int64_t count) {
+    if (count == 2) return "GBLO+USNY";
+    std::string codes;
+    for (const kelvarn::BusinessCentre& centre :
+         kelvarn::businessCentres().first(static_cast<std::size_t>(count)))
+        codes += (codes.empty() ? "" : "+") + std::string(centre.code);
+    return codes;
+}
+
+const std::int64_t kEveryCentre = static_cast<std::int64_t>(kelvarn::businessCentres().size());
+
 // What the window builds when its start date or centres change: the years a deal from the
 // start date can reach (a year back for Preceding, 30 years and one more for the longest tenor
-// rolled on), for London and New York, and for all five centres.
+// rolled on), for London and New York, for the first five centres, and for every centre.
 void BM_BuildWindowCalendar(benchmark::State& state) {
-    const char* codes = state.range(0) == 2 ? "GBLO+USNY" : "EUTA+GBLO+USNY+JPTO+CHZU";
+    const std::string codes = centresFor(state.range(0));
     for (auto _ : state) {
         HolidayCalendar calendar = kelvarn::businessCentreCalendar(codes, 2025, 2057);
         benchmark::DoNotOptimize(calendar);
     }
 }
-BENCHMARK(BM_BuildWindowCalendar)->Arg(2)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildWindowCalendar)->Arg(2)->Arg(5)->Arg(kEveryCentre)->Unit(benchmark::kMicrosecond);
 
 // Every year the centres cover, 1970 to 9999, for one centre and for London and New York.
 void BM_BuildWholeCalendar(benchmark::State& state) {

@@ -22,7 +22,7 @@ struct Centre {
     void (*addDays)(std::int32_t year, centres::Days& days);
 };
 
-constexpr std::array<Centre, 9> kCentres = {{
+constexpr std::array<Centre, 14> kCentres = {{
     {{"EUTA", "TARGET (euro)", kLastCentreYear}, centres::addTargetDays},
     {{"GBLO", "London", kLastCentreYear}, centres::addLondonDays},
     {{"USNY", "New York", kLastCentreYear}, centres::addNewYorkDays},
@@ -32,6 +32,11 @@ constexpr std::array<Centre, 9> kCentres = {{
     {{"SGSI", "Singapore", centres::kSingaporeLastListedYear}, centres::addSingaporeDays},
     {{"CNBE", "Beijing", centres::kBeijingHorizon}, centres::addBeijingDays},
     {{"INMU", "Mumbai", centres::kMumbaiHorizon}, centres::addMumbaiDays},
+    {{"CATO", "Toronto", kLastCentreYear}, centres::addTorontoDays},
+    {{"NOOS", "Oslo", kLastCentreYear}, centres::addOsloDays},
+    {{"SEST", "Stockholm", kLastCentreYear}, centres::addStockholmDays},
+    {{"DKCO", "Copenhagen", kLastCentreYear}, centres::addCopenhagenDays},
+    {{"PLWA", "Warsaw", kLastCentreYear}, centres::addWarsawDays},
 }};
 
 constexpr std::array<BusinessCentre, kCentres.size()> kDescribed = [] {

@@ -19,7 +19,8 @@ struct BusinessCentre {
     std::int32_t horizon;
 };
 
-// The known centres: EUTA, GBLO, USNY, JPTO, CHZU, HKHK, SGSI, CNBE, INMU.
+// The known centres: EUTA, GBLO, USNY, JPTO, CHZU, HKHK, SGSI, CNBE, INMU, CATO, NOOS, SEST,
+// DKCO, PLWA.
 std::span<const BusinessCentre> businessCentres();
 
 // The years the centres' calendars hold: from 1970 (EUTA from 1999, HKHK from 2000, CNBE from

@@ -18,7 +18,7 @@ constexpr const char* kNoPair = "Not a currency pair";
 // (SOFR term deposits), yen (TONA, TIBOR) and franc (SARON) two business days after the trade,
 // the yen on ACT/365 Fixed and the others on ACT/360 (the ISDA/ACI money-market conventions,
 // as deposit conventions publish them).
-constexpr std::array<Currency, 9> kCurrencies = {{
+constexpr std::array<Currency, 14> kCurrencies = {{
     {"EUR", "Euro", 2, "EUTA", Basis::Actual360},
     {"GBP", "Pound sterling", 0, "GBLO", Basis::Actual365},
     {"USD", "US dollar", 2, "USNY", Basis::Actual360},
@@ -36,6 +36,16 @@ constexpr std::array<Currency, 9> kCurrencies = {{
     // FBIL's MIBOR and the Indian money market count.
     {"CNY", "Chinese yuan", 2, "CNBE", Basis::Actual360},
     {"INR", "Indian rupee", 2, "INMU", Basis::Actual365},
+    // CORRA, and CDOR (bankers' acceptances) until its end in June 2024: same day, ACT/365 Fixed.
+    {"CAD", "Canadian dollar", 0, "CATO", Basis::Actual365},
+    // NIBOR (Norske Finansielle Referanser): two days, ACT/360.
+    {"NOK", "Norwegian krone", 2, "NOOS", Basis::Actual360},
+    // STIBOR (Swedish Financial Benchmark Facility): two days, ACT/360.
+    {"SEK", "Swedish krona", 2, "SEST", Basis::Actual360},
+    // CIBOR (Danish Financial Benchmark Facility): two days, ACT/360.
+    {"DKK", "Danish krone", 2, "DKCO", Basis::Actual360},
+    // WIBOR (GPW Benchmark): two days, ACT/365 Fixed.
+    {"PLN", "Polish zloty", 2, "PLWA", Basis::Actual365},
 }};
 
 [[noreturn]] void refusePair(std::string_view text, const char* reason) {

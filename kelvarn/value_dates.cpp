@@ -13,9 +13,18 @@ namespace kelvarn {
 namespace {
 
 constexpr const char* kUnknownMarket = "Unknown currency or currency pair";
-// Interbank FX settles two business days after the trade.
-constexpr std::int32_t kFxSpotLag = 2;
 constexpr std::string_view kDollarCentre = "USNY";
+
+// Interbank FX spot: two business days after the trade, but one for the US and the Canadian
+// dollar against each other, whose markets share time zones (the interbank spot convention:
+// USD/CAD is the one pair of these currencies that settles T+1).
+std::int32_t fxSpotLag(const Currency& base, const Currency& quote) {
+    const auto isPair = [&](std::string_view one, std::string_view other) {
+        return (base.code == one && quote.code == other) ||
+               (base.code == other && quote.code == one);
+    };
+    return isPair("USD", "CAD") ? 1 : 2;
+}
 
 KVDate businessDaysLater(KVDate date, std::int32_t days, const HolidayCalendar& holidays) {
     for (std::int32_t i = 0; i < days; ++i) date.addDays(1).nextBusinessDay(holidays);
@@ -87,7 +96,7 @@ KVDate Market::spot(const KVDate& trade) const {
     for (const auto& [currency, days] :
          {std::pair{base_, baseDays_}, std::pair{quote_, quoteDays_}}) {
         if (currency->centre == kDollarCentre) continue;
-        const KVDate own = businessDaysLater(trade, kFxSpotLag, *days);
+        const KVDate own = businessDaysLater(trade, fxSpotLag(*base_, *quote_), *days);
         if (own.serial > spot.serial) spot = own;
     }
     return spot.nextBusinessDay(businessDays_);

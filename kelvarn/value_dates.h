@@ -55,8 +55,9 @@ public:
 
     // A currency: the trade date moved on by the spot lag in the centre's business days (lag 0:
     // the trade date, or the next business day when it is a holiday). A pair: each currency but
-    // the dollar moved on two business days of its own centre (a New York holiday on the way
-    // does not count), the later of the two, then moved on to a business day of the pair.
+    // the dollar moved on two business days of its own centre (one for USD/CAD; a New York
+    // holiday on the way does not count), the later of the two, then moved on to a business day
+    // of the pair.
     KVDate spot(const KVDate& trade) const;
 
     ValueDates shortDate(ShortDate which, const KVDate& trade) const;

@@ -5,6 +5,7 @@
 // (from 1970, or the centre's first year) to `days`; days on a weekend and repeats may be among
 // them, since the calendar ignores both.
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -44,26 +45,46 @@ inline void addOneOffDays(std::span<const Ymd> oneOff, std::int32_t year, Days& 
         if (d.year == year) days.push_back(serialOf(d));
 }
 
-void addTargetDays(std::int32_t year, Days& days);   // EUTA
-void addLondonDays(std::int32_t year, Days& days);   // GBLO
-void addNewYorkDays(std::int32_t year, Days& days);  // USNY
-void addTokyoDays(std::int32_t year, Days& days);    // JPTO
-void addZurichDays(std::int32_t year, Days& days);   // CHZU
-void addBeijingDays(std::int32_t year, Days& days);  // CNBE
-void addMumbaiDays(std::int32_t year, Days& days);   // INMU
+// Christmas Day and Boxing Day where each on a Saturday or Sunday has a substitute day: the
+// Monday after, or the Tuesday when the Monday is already the other's (Christmas on a Saturday
+// gives Monday 27 and Tuesday 28 December, on a Sunday Tuesday 27, Boxing Day on a Saturday
+// Monday 28), as England and Wales and the Canadian banks keep them.
+inline void addChristmasWithSubstitutes(std::int32_t year, Days& days) {
+    const std::int32_t christmas = serialOf(year, 12, 25);
+    std::int32_t firstFree = christmas + 2;
+    for (const std::int32_t day : {christmas, christmas + 1}) {
+        days.push_back(day);
+        if (!isWeekend(day)) continue;
+        const std::int32_t substitute = std::max(observedDay(day, MovedOff::Weekend), firstFree);
+        days.push_back(substitute);
+        firstFree = substitute + 1;
+    }
+}
 
-// The last years whose holidays were published, year by year, when the tables were written:
-// the State Council's notice for Beijing, the Reserve Bank of India's list for Mumbai.
-constexpr std::int32_t kBeijingHorizon = 2027;
-constexpr std::int32_t kMumbaiHorizon = 2026;
+void addTargetDays(std::int32_t year, Days& days);      // EUTA
+void addLondonDays(std::int32_t year, Days& days);      // GBLO
+void addNewYorkDays(std::int32_t year, Days& days);     // USNY
+void addTokyoDays(std::int32_t year, Days& days);       // JPTO
+void addZurichDays(std::int32_t year, Days& days);      // CHZU
+void addTorontoDays(std::int32_t year, Days& days);     // CATO
+void addOsloDays(std::int32_t year, Days& days);        // NOOS
+void addStockholmDays(std::int32_t year, Days& days);   // SEST
+void addCopenhagenDays(std::int32_t year, Days& days);  // DKCO
+void addWarsawDays(std::int32_t year, Days& days);      // PLWA
 
-// The years of the published lists a centre's table holds: its first year, and its horizon,
-// the last year whose list it holds. Later years have only the holidays of a fixed date.
+// The centres whose holidays are published year by year, from tables of the published lists:
+// a table's first year, and its horizon, the last year whose list it holds. Later years have
+// only the holidays of a fixed date.
+void addHongKongDays(std::int32_t year, Days& days);   // HKHK
+void addSingaporeDays(std::int32_t year, Days& days);  // SGSI
+void addBeijingDays(std::int32_t year, Days& days);    // CNBE
+void addMumbaiDays(std::int32_t year, Days& days);     // INMU
 constexpr std::int32_t kHongKongFirstListedYear = 2000;
 constexpr std::int32_t kHongKongLastListedYear = 2027;
-void addHongKongDays(std::int32_t year, Days& days);  // HKHK
 constexpr std::int32_t kSingaporeFirstListedYear = 2009;
 constexpr std::int32_t kSingaporeLastListedYear = 2026;
-void addSingaporeDays(std::int32_t year, Days& days);  // SGSI
+// The State Council's notice for Beijing, the Reserve Bank of India's list for Mumbai.
+constexpr std::int32_t kBeijingHorizon = 2027;
+constexpr std::int32_t kMumbaiHorizon = 2026;
 
 }  // namespace kelvarn::centres

@@ -19,8 +19,9 @@ TEST(BusinessCentres, KnownCodesWithNames) {
         EXPECT_FALSE(c.name.empty()) << c.code;
         EXPECT_NO_THROW(businessCentreCalendar(c.code)) << c.code;
     }
-    EXPECT_EQ(codes, (std::vector<std::string>{"EUTA", "GBLO", "USNY", "JPTO", "CHZU", "HKHK",
-                                               "SGSI", "CNBE", "INMU"}));
+    EXPECT_EQ(codes,
+              (std::vector<std::string>{"EUTA", "GBLO", "USNY", "JPTO", "CHZU", "HKHK", "SGSI",
+                                        "CNBE", "INMU", "CATO", "NOOS", "SEST", "DKCO", "PLWA"}));
 }
 
 // London and New York in 2023: the coronation is a London holiday only, Juneteenth and
@@ -126,6 +127,11 @@ TEST(CentreCalendarYears, EveryYearIsPlausible) {
         {"SGSI", 2009, 2, 13},
         {"CNBE", 2006, 2, 25},
         {"INMU", 2019, 1, 22},
+        {"CATO", 1970, 10, 12},
+        {"NOOS", 1970, 7, 11},
+        {"SEST", 1970, 7, 12},
+        {"DKCO", 1970, 7, 13},
+        {"PLWA", 1970, 5, 11},
     };
     // clang-format on
     for (const kelvarn::BusinessCentre& centre : kelvarn::businessCentres()) {

@@ -1,6 +1,7 @@
 // Spot, FX spot, short dates and value dates from spot, worked by hand from the centres'
 // published holidays (the coronation on 8 May 2023 in London, 4 July in New York, Easter in
-// TARGET and Zurich, Golden Week in Tokyo).
+// TARGET and Zurich, Golden Week in Tokyo, Canada's Truth and Reconciliation day and Canada
+// Day, Sweden's Midsummer Eve, Poland's Christmas Eve).
 
 #include "kelvarn/value_dates.h"
 
@@ -41,6 +42,28 @@ TEST(Spot, CurrenciesAndPairs) {
         {"EURGBP",  {2023, 6, 30}, {2023, 7, 5}},   // not for a cross either
         {"USD/JPY", {2023, 4, 28}, {2023, 5, 2}},
         {"usdchf",  {2023, 4, 6},  {2023, 4, 12}},
+        {"CAD",     {2022, 9, 30}, {2022, 10, 3}},  // same day, or the next business day
+        {"EUR/SEK", {2023, 6, 22}, {2023, 6, 27}},  // Midsummer Eve is the krona's first day
+        {"USD/PLN", {2025, 12, 23}, {2025, 12, 30}},  // 24 to 26 December closed in Warsaw
+        {"EUR/CAD", {2022, 9, 29}, {2022, 10, 4}},  // a cross with the Canadian dollar is T+2
+    };
+    // clang-format on
+    for (const SpotCase& c : cases) {
+        const Market market(c.market, calendars());
+        EXPECT_EQ(ymdOf(market.spot(dateOf(c.trade))), c.spot) << c.market;
+    }
+}
+
+// USD/CAD settles one business day after the trade, not two; a Canadian holiday on T+1 moves
+// spot on, and so does a New York one, since spot must be a business day of both.
+TEST(Spot, UsDollarAgainstCanadianDollarIsTPlusOne) {
+    // clang-format off
+    const SpotCase cases[] = {
+        {"USD/CAD", {2023, 10, 10}, {2023, 10, 11}},  // Tuesday: Wednesday
+        {"USD/CAD", {2022, 9, 29},  {2022, 10, 3}},   // Thursday before Truth and Reconciliation
+        {"USDCAD",  {2023, 4, 6},   {2023, 4, 10}},   // Thursday before Good Friday
+        {"cad/usd", {2023, 6, 30},  {2023, 7, 5}},    // Canada Day on Monday 3, then 4 July
+        {"CADUSD",  {2024, 7, 3},   {2024, 7, 5}},    // 4 July: Toronto open, New York closed
     };
     // clang-format on
     for (const SpotCase& c : cases) {
@@ -118,6 +141,9 @@ TEST(Markets, NamesBasesAndRefusals) {
     EXPECT_EQ(Market("gbpusd", calendars()).name(), "GBP/USD");
     EXPECT_EQ(Market("GBP", calendars()).basis(), kelvarn::Basis::Actual365);
     EXPECT_EQ(Market("USD/JPY", calendars()).basis(), kelvarn::Basis::Actual360);
+    EXPECT_EQ(Market("CAD", calendars()).basis(), kelvarn::Basis::Actual365);
+    EXPECT_EQ(Market("PLN", calendars()).basis(), kelvarn::Basis::Actual365);
+    EXPECT_EQ(Market("NOK", calendars()).basis(), kelvarn::Basis::Actual360);
     EXPECT_EQ(thrownText([] { Market("XYZ", calendars()); }),
               "Unknown currency or currency pair \"XYZ\"");
     EXPECT_EQ(thrownText([] { Market("EUREUR", calendars()); }),
