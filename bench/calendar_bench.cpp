@@ -2,7 +2,7 @@
 // with no holidays at all, side by side, and what building a centre calendar costs.
 //
 // The 3,000 holidays are real ones: the first 3,000 weekday holidays of the joint calendar of
-// all five business centres from 1970 (to the 2030s). The dates stepped from are days eleven
+// every business centre the library knows, from 1970. The dates stepped from are days eleven
 // apart from 3 January 2000, kept only where both calendars give the same result, so that the
 // two benchmarks of a pair make exactly the same moves and differ only in the holiday tests.
 
@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "kelvarn/kelvarn.h"
@@ -22,9 +23,20 @@ using kelvarn::KVDate;
 constexpr int kHolidayCount = 3000;
 constexpr std::size_t kSampleCount = 1024;
 
+// Every centre the library knows, joined by '+'.
+const std::string& everyCentre() {
+    static const std::string codes = [] {
+        std::string joined;
+        for (const kelvarn::BusinessCentre& centre : kelvarn::businessCentres())
+            joined += (joined.empty() ? "" : "+") + std::string(centre.code);
+        return joined;
+    }();
+    return codes;
+}
+
 const HolidayCalendar& threeThousandHolidays() {
     static const HolidayCalendar calendar = [] {
-        const HolidayCalendar all = kelvarn::businessCentreCalendar("EUTA+GBLO+USNY+JPTO+CHZU");
+        const HolidayCalendar all = kelvarn::businessCentreCalendar(everyCentre());
         HolidayCalendar first;
         KVDate d(1, 1, 1970);
         for (int added = 0; added < kHolidayCount; d.addDays(1)) {
@@ -102,15 +114,18 @@ BENCHMARK(BM_ModFollowingAdjust)->Arg(0)->Arg(kHolidayCount);
 
 // What the window builds when its start date or centres change: the years a deal from the
 // start date can reach (a year back for Preceding, 30 years and one more for the longest tenor
-// rolled on), for London and New York, and for all five centres.
+// rolled on), for London and New York, and for every centre.
 void BM_BuildWindowCalendar(benchmark::State& state) {
-    const char* codes = state.range(0) == 2 ? "GBLO+USNY" : "EUTA+GBLO+USNY+JPTO+CHZU";
+    const std::string codes = state.range(0) == 2 ? "GBLO+USNY" : everyCentre();
     for (auto _ : state) {
         HolidayCalendar calendar = kelvarn::businessCentreCalendar(codes, 2025, 2057);
         benchmark::DoNotOptimize(calendar);
     }
 }
-BENCHMARK(BM_BuildWindowCalendar)->Arg(2)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildWindowCalendar)
+    ->Arg(2)
+    ->Arg(static_cast<std::int64_t>(kelvarn::businessCentres().size()))
+    ->Unit(benchmark::kMicrosecond);
 
 // Every year the centres cover, 1970 to 9999, for one centre and for London and New York.
 void BM_BuildWholeCalendar(benchmark::State& state) {

@@ -22,12 +22,18 @@ struct Centre {
     void (*addDays)(std::int32_t year, centres::Days& days);
 };
 
-constexpr std::array<Centre, 5> kCentres = {{
+constexpr std::array<Centre, 10> kCentres = {{
     {{"EUTA", "TARGET (euro)", kLastCentreYear}, centres::addTargetDays},
     {{"GBLO", "London", kLastCentreYear}, centres::addLondonDays},
     {{"USNY", "New York", kLastCentreYear}, centres::addNewYorkDays},
     {{"JPTO", "Tokyo", kLastCentreYear}, centres::addTokyoDays},
     {{"CHZU", "Zurich", kLastCentreYear}, centres::addZurichDays},
+    {{"AUSY", "Sydney", kLastCentreYear}, centres::addSydneyDays},
+    {{"NZAU", "Auckland", centres::kNewZealandHorizon}, centres::addAucklandDays},
+    {{"NZWE", "Wellington", centres::kNewZealandHorizon}, centres::addWellingtonDays},
+    {{"ZAJO", "Johannesburg", centres::kJohannesburgHorizon}, centres::addJohannesburgDays},
+    {{"USGS", "US government securities", centres::kUsGovernmentSecuritiesHorizon},
+     centres::addUsGovernmentSecuritiesDays},
 }};
 
 constexpr std::array<BusinessCentre, kCentres.size()> kDescribed = [] {

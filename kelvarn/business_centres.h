@@ -19,11 +19,12 @@ struct BusinessCentre {
     std::int32_t horizon;
 };
 
-// The known centres: EUTA, GBLO, USNY, JPTO, CHZU.
+// The known centres: EUTA, GBLO, USNY, JPTO, CHZU, AUSY, NZAU, NZWE, ZAJO, USGS.
 std::span<const BusinessCentre> businessCentres();
 
-// The years the centres' calendars hold: from 1970 (EUTA from 1999) to 9999. Outside them a
-// centre has no holidays, only weekends.
+// The years the centres' calendars hold: from 1970 (EUTA from 1999, AUSY from 1994, ZAJO from
+// 1995, USGS from 1998, NZAU and NZWE from 2004) to 9999. Outside them a centre has no
+// holidays, only weekends.
 constexpr std::int32_t kFirstCentreYear = 1970;
 constexpr std::int32_t kLastCentreYear = 9999;
 

@@ -5,6 +5,7 @@
 // (from 1970, or the centre's first year) to `days`; days on a weekend and repeats may be among
 // them, since the calendar ignores both.
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -44,10 +45,41 @@ inline void addOneOffDays(std::span<const Ymd> oneOff, std::int32_t year, Days& 
         if (d.year == year) days.push_back(serialOf(d));
 }
 
+// Two holidays on consecutive days (Christmas and Boxing Day, 1 and 2 January), each on a
+// Saturday or Sunday with a substitute day: the Monday after, or the Tuesday when the Monday is
+// already the other's (the first on a Saturday gives Monday and Tuesday, on a Sunday the
+// Tuesday; the second on a Saturday the Monday after), as England's 1971 Act, New South Wales's
+// Public Holidays Act 2010 and New Zealand's Holidays Act 2003 (s 45) move them.
+inline void addPairWithSubstitutes(std::int32_t first, Days& days) {
+    std::int32_t firstFree = first + 2;
+    for (const std::int32_t day : {first, first + 1}) {
+        days.push_back(day);
+        if (!isWeekend(day)) continue;
+        const std::int32_t substitute = std::max(observedDay(day, MovedOff::Weekend), firstFree);
+        days.push_back(substitute);
+        firstFree = substitute + 1;
+    }
+}
+
 void addTargetDays(std::int32_t year, Days& days);   // EUTA
 void addLondonDays(std::int32_t year, Days& days);   // GBLO
 void addNewYorkDays(std::int32_t year, Days& days);  // USNY
 void addTokyoDays(std::int32_t year, Days& days);    // JPTO
 void addZurichDays(std::int32_t year, Days& days);   // CHZU
+
+void addSydneyDays(std::int32_t year, Days& days);                  // AUSY
+void addAucklandDays(std::int32_t year, Days& days);                // NZAU
+void addWellingtonDays(std::int32_t year, Days& days);              // NZWE
+void addJohannesburgDays(std::int32_t year, Days& days);            // ZAJO
+void addUsGovernmentSecuritiesDays(std::int32_t year, Days& days);  // USGS
+
+// The horizons of the centres whose days are published only so far: the last year of the
+// Matariki dates in law (NZAU, NZWE); the last year of SIFMA's published recommendations, which
+// decide Good Friday year by year (USGS); the last year before South Africa's local elections
+// due between 2 November 2026 and 1 February 2027, whose day is declared a holiday when set
+// (ZAJO).
+constexpr std::int32_t kNewZealandHorizon = 2052;
+constexpr std::int32_t kUsGovernmentSecuritiesHorizon = 2026;
+constexpr std::int32_t kJohannesburgHorizon = 2025;
 
 }  // namespace kelvarn::centres

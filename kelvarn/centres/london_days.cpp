@@ -1,7 +1,6 @@
 // GBLO: the bank holidays of England and Wales, under the Banking and Financial Dealings Act
 // 1971 and royal proclamations, as listed by the UK government (gov.uk/bank-holidays).
 
-#include <algorithm>
 #include <array>
 
 #include "kelvarn/centres/centre_rules.h"
@@ -38,22 +37,6 @@ constexpr std::array<Ymd, 10> kOneOff = {{
     {2023, 5, 8},    // coronation of King Charles III
 }};
 
-// Christmas Day (common law) and Boxing Day (the 1971 Act, Schedule 1), each on a Saturday or
-// Sunday with a substitute day, by the Act and by proclamation: the Monday after, or the
-// Tuesday when the Monday is already the other's (Christmas on a Saturday gives Monday 27 and
-// Tuesday 28 December, on a Sunday Tuesday 27, Boxing Day on a Saturday Monday 28).
-void addChristmas(std::int32_t year, Days& days) {
-    const std::int32_t christmas = serialOf(year, 12, 25);
-    std::int32_t firstFree = christmas + 2;
-    for (const std::int32_t day : {christmas, christmas + 1}) {
-        days.push_back(day);
-        if (!isWeekend(day)) continue;
-        const std::int32_t substitute = std::max(observedDay(day, MovedOff::Weekend), firstFree);
-        days.push_back(substitute);
-        firstFree = substitute + 1;
-    }
-}
-
 }  // namespace
 
 void addLondonDays(std::int32_t year, Days& days) {
@@ -72,7 +55,9 @@ void addLondonDays(std::int32_t year, Days& days) {
     // fixed by the 1971 Act, Schedule 1.
     days.push_back(keptDay(kMoved, year, lastWeekday(year, 5, Weekday::Monday)));
     days.push_back(lastWeekday(year, 8, Weekday::Monday));
-    addChristmas(year, days);
+    // Christmas Day (common law) and Boxing Day (the 1971 Act, Schedule 1), each on a Saturday
+    // or Sunday with a substitute day, by the Act and by proclamation.
+    addPairWithSubstitutes(serialOf(year, 12, 25), days);
     addOneOffDays(kOneOff, year, days);
 }
 

@@ -188,7 +188,9 @@ def test_names_of_the_terms():
     assert list(kelvarn.tenors()) == (
         ["1D", "1W", "1M", "3M", "6M", "9M", "1Y", "2Y", "3Y", "4Y", "5Y", "7Y", "10Y", "15Y",
          "20Y", "30Y"] + [f"F{n}" for n in range(1, 13)] + [f"FRA{n}" for n in range(1, 13)])
-    assert list(kelvarn.business_centres()) == ["EUTA", "GBLO", "USNY", "JPTO", "CHZU"]
+    assert list(kelvarn.business_centres()) == [
+        "EUTA", "GBLO", "USNY", "JPTO", "CHZU", "AUSY", "NZAU", "NZWE", "ZAJO", "USGS"
+    ]
     assert kelvarn.business_centres()["GBLO"] == "London"
 
 

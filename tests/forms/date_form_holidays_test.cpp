@@ -15,16 +15,17 @@
 #include "gui/clipbrd.h"
 #include "gui/dialogs.h"
 #include "gui/ini_files.h"
+#include "kelvarn/business_centres.h"
 #include "kv_build_info.h"
 #include "tests/forms/date_form_driver.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-// The menu's items, in their order: the five centres, then these.
+// The menu's items, in their order: the centres, then these.
 constexpr int kGbloItem = 1;
-constexpr int kFileItem = 5;
-constexpr int kNoHolidaysItem = 6;
+const int kFileItem = static_cast<int>(kelvarn::businessCentres().size());
+const int kNoHolidaysItem = kFileItem + 1;
 
 class DateFormHolidaysTest : public DateFormTest {
 protected:

@@ -19,7 +19,8 @@ TEST(BusinessCentres, KnownCodesWithNames) {
         EXPECT_FALSE(c.name.empty()) << c.code;
         EXPECT_NO_THROW(businessCentreCalendar(c.code)) << c.code;
     }
-    EXPECT_EQ(codes, (std::vector<std::string>{"EUTA", "GBLO", "USNY", "JPTO", "CHZU"}));
+    EXPECT_EQ(codes, (std::vector<std::string>{"EUTA", "GBLO", "USNY", "JPTO", "CHZU", "AUSY",
+                                               "NZAU", "NZWE", "ZAJO", "USGS"}));
 }
 
 // London and New York in 2023: the coronation is a London holiday only, Juneteenth and
@@ -121,6 +122,11 @@ TEST(CentreCalendarYears, EveryYearIsPlausible) {
         {"USNY", 1970, 7, 11},
         {"JPTO", 1970, 9, 25},
         {"CHZU", 1970, 5, 10},
+        {"AUSY", 1994, 9, 11},
+        {"NZAU", 2004, 9, 13},
+        {"NZWE", 2004, 9, 13},
+        {"ZAJO", 1995, 9, 12},
+        {"USGS", 1998, 9, 13},
     };
     // clang-format on
     for (const kelvarn::BusinessCentre& centre : kelvarn::businessCentres()) {
