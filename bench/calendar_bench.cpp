@@ -2,7 +2,7 @@
 // with no holidays at all, side by side, and what building a centre calendar costs.
 //
 // The 3,000 holidays are real ones: the first 3,000 weekday holidays of the joint calendar of
-// all five business centres from 1970 (to the 2030s). The dates stepped from are days eleven
+// every business centre the library knows, from 1970. The dates stepped from are days eleven
 // apart from 3 January 2000, kept only where both calendars give the same result, so that the
 // two benchmarks of a pair make exactly the same moves and differ only in the holiday tests.
 
@@ -23,9 +23,20 @@ using kelvarn::KVDate;
 constexpr int kHolidayCount = 3000;
 constexpr std::size_t kSampleCount = 1024;
 
+// Every centre the library knows, joined by '+'.
+const std::string& everyCentre() {
+    static const std::string codes = [] {
+        std::string joined;
+        for (const kelvarn::BusinessCentre& centre : kelvarn::businessCentres())
+            joined += (joined.empty() ? "" : "+") + std::string(centre.code);
+        return joined;
+    }();
+    return codes;
+}
+
 const HolidayCalendar& threeThousandHolidays() {
     static const HolidayCalendar calendar = [] {
-        const HolidayCalendar all = kelvarn::businessCentreCalendar("EUTA+GBLO+USNY+JPTO+CHZU");
+        const HolidayCalendar all = kelvarn::businessCentreCalendar(everyCentre());
         HolidayCalendar first;
         KVDate d(1, 1, 1970);
         for (int added = 0; added < kHolidayCount; d.addDays(1)) {

@@ -22,21 +22,27 @@ struct Centre {
     void (*addDays)(std::int32_t year, centres::Days& days);
 };
 
-constexpr std::array<Centre, 14> kCentres = {{
+constexpr std::array<Centre, 19> kCentres = {{
     {{"EUTA", "TARGET (euro)", kLastCentreYear}, centres::addTargetDays},
     {{"GBLO", "London", kLastCentreYear}, centres::addLondonDays},
     {{"USNY", "New York", kLastCentreYear}, centres::addNewYorkDays},
     {{"JPTO", "Tokyo", kLastCentreYear}, centres::addTokyoDays},
     {{"CHZU", "Zurich", kLastCentreYear}, centres::addZurichDays},
-    {{"HKHK", "Hong Kong", centres::kHongKongLastListedYear}, centres::addHongKongDays},
-    {{"SGSI", "Singapore", centres::kSingaporeLastListedYear}, centres::addSingaporeDays},
-    {{"CNBE", "Beijing", centres::kBeijingHorizon}, centres::addBeijingDays},
-    {{"INMU", "Mumbai", centres::kMumbaiHorizon}, centres::addMumbaiDays},
+    {{"USGS", "US government securities", centres::kUsGovernmentSecuritiesHorizon},
+     centres::addUsGovernmentSecuritiesDays},
     {{"CATO", "Toronto", kLastCentreYear}, centres::addTorontoDays},
     {{"NOOS", "Oslo", kLastCentreYear}, centres::addOsloDays},
     {{"SEST", "Stockholm", kLastCentreYear}, centres::addStockholmDays},
     {{"DKCO", "Copenhagen", kLastCentreYear}, centres::addCopenhagenDays},
     {{"PLWA", "Warsaw", kLastCentreYear}, centres::addWarsawDays},
+    {{"ZAJO", "Johannesburg", centres::kJohannesburgHorizon}, centres::addJohannesburgDays},
+    {{"AUSY", "Sydney", kLastCentreYear}, centres::addSydneyDays},
+    {{"NZAU", "Auckland", centres::kNewZealandHorizon}, centres::addAucklandDays},
+    {{"NZWE", "Wellington", centres::kNewZealandHorizon}, centres::addWellingtonDays},
+    {{"HKHK", "Hong Kong", centres::kHongKongLastListedYear}, centres::addHongKongDays},
+    {{"SGSI", "Singapore", centres::kSingaporeLastListedYear}, centres::addSingaporeDays},
+    {{"CNBE", "Beijing", centres::kBeijingHorizon}, centres::addBeijingDays},
+    {{"INMU", "Mumbai", centres::kMumbaiHorizon}, centres::addMumbaiDays},
 }};
 
 constexpr std::array<BusinessCentre, kCentres.size()> kDescribed = [] {

@@ -19,13 +19,13 @@ struct BusinessCentre {
     std::int32_t horizon;
 };
 
-// The known centres: EUTA, GBLO, USNY, JPTO, CHZU, HKHK, SGSI, CNBE, INMU, CATO, NOOS, SEST,
-// DKCO, PLWA.
+// The known centres, the five first, then by region: EUTA, GBLO, USNY, JPTO, CHZU; USGS, CATO;
+// NOOS, SEST, DKCO, PLWA; ZAJO; AUSY, NZAU, NZWE, HKHK, SGSI, CNBE, INMU.
 std::span<const BusinessCentre> businessCentres();
 
-// The years the centres' calendars hold: from 1970 (EUTA from 1999, HKHK from 2000, CNBE from
-// 2006, SGSI from 2009, INMU from 2019) to 9999. Outside them a centre has no holidays, only
-// weekends.
+// The years the centres' calendars hold: from 1970 (EUTA from 1999, AUSY from 1994, ZAJO from
+// 1995, USGS from 1998, HKHK from 2000, NZAU and NZWE from 2004, CNBE from 2006, SGSI from
+// 2009, INMU from 2019) to 9999. Outside them a centre has no holidays, only weekends.
 constexpr std::int32_t kFirstCentreYear = 1970;
 constexpr std::int32_t kLastCentreYear = 9999;
 

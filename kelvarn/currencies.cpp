@@ -18,7 +18,7 @@ constexpr const char* kNoPair = "Not a currency pair";
 // (SOFR term deposits), yen (TONA, TIBOR) and franc (SARON) two business days after the trade,
 // the yen on ACT/365 Fixed and the others on ACT/360 (the ISDA/ACI money-market conventions,
 // as deposit conventions publish them).
-constexpr std::array<Currency, 14> kCurrencies = {{
+constexpr std::array<Currency, 17> kCurrencies = {{
     {"EUR", "Euro", 2, "EUTA", Basis::Actual360},
     {"GBP", "Pound sterling", 0, "GBLO", Basis::Actual365},
     {"USD", "US dollar", 2, "USNY", Basis::Actual360},
@@ -46,6 +46,14 @@ constexpr std::array<Currency, 14> kCurrencies = {{
     {"DKK", "Danish krone", 2, "DKCO", Basis::Actual360},
     // WIBOR (GPW Benchmark): two days, ACT/365 Fixed.
     {"PLN", "Polish zloty", 2, "PLWA", Basis::Actual365},
+    // Bank bills and NCDs, the paper BBSW is set from, settle the same day through Austraclear
+    // (money market T+0) on ACT/365 Fixed.
+    {"AUD", "Australian dollar", 0, "AUSY", Basis::Actual365},
+    // Bank bills, the paper BKBM is set from, settle the same day on ACT/365 Fixed, on the
+    // business days of Wellington, where the Reserve Bank's settlement system runs.
+    {"NZD", "New Zealand dollar", 0, "NZWE", Basis::Actual365},
+    // Deposits and JIBAR: the same day, on ACT/365 Fixed.
+    {"ZAR", "South African rand", 0, "ZAJO", Basis::Actual365},
 }};
 
 [[noreturn]] void refusePair(std::string_view text, const char* reason) {

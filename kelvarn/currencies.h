@@ -20,7 +20,7 @@ struct Currency {
     Basis basis;              // of its deposits
 };
 
-// The currencies the library knows, one for each business centre it knows.
+// The currencies the library knows, each with the business centre its deposits settle in.
 std::span<const Currency> currencies();
 
 // The currency of an ISO code in any case; none for an unknown code.

@@ -45,14 +45,15 @@ inline void addOneOffDays(std::span<const Ymd> oneOff, std::int32_t year, Days& 
         if (d.year == year) days.push_back(serialOf(d));
 }
 
-// Christmas Day and Boxing Day where each on a Saturday or Sunday has a substitute day: the
-// Monday after, or the Tuesday when the Monday is already the other's (Christmas on a Saturday
-// gives Monday 27 and Tuesday 28 December, on a Sunday Tuesday 27, Boxing Day on a Saturday
-// Monday 28), as England and Wales and the Canadian banks keep them.
-inline void addChristmasWithSubstitutes(std::int32_t year, Days& days) {
-    const std::int32_t christmas = serialOf(year, 12, 25);
-    std::int32_t firstFree = christmas + 2;
-    for (const std::int32_t day : {christmas, christmas + 1}) {
+// Two holidays on consecutive days (Christmas and Boxing Day, 1 and 2 January), each on a
+// Saturday or Sunday with a substitute day: the Monday after, or the Tuesday when the Monday is
+// already the other's (the first on a Saturday gives Monday and Tuesday, on a Sunday the
+// Tuesday; the second on a Saturday the Monday after), as England's 1971 Act, New South Wales's
+// Public Holidays Act 2010, New Zealand's Holidays Act 2003 (s 45) and the Canadian banks move
+// them.
+inline void addPairWithSubstitutes(std::int32_t first, Days& days) {
+    std::int32_t firstFree = first + 2;
+    for (const std::int32_t day : {first, first + 1}) {
         days.push_back(day);
         if (!isWeekend(day)) continue;
         const std::int32_t substitute = std::max(observedDay(day, MovedOff::Weekend), firstFree);
@@ -71,6 +72,21 @@ void addOsloDays(std::int32_t year, Days& days);        // NOOS
 void addStockholmDays(std::int32_t year, Days& days);   // SEST
 void addCopenhagenDays(std::int32_t year, Days& days);  // DKCO
 void addWarsawDays(std::int32_t year, Days& days);      // PLWA
+
+void addSydneyDays(std::int32_t year, Days& days);                  // AUSY
+void addAucklandDays(std::int32_t year, Days& days);                // NZAU
+void addWellingtonDays(std::int32_t year, Days& days);              // NZWE
+void addJohannesburgDays(std::int32_t year, Days& days);            // ZAJO
+void addUsGovernmentSecuritiesDays(std::int32_t year, Days& days);  // USGS
+
+// The horizons of the centres whose days are published only so far: the last year of the
+// Matariki dates in law (NZAU, NZWE); the last year of SIFMA's published recommendations, which
+// decide Good Friday year by year (USGS); the last year before South Africa's local elections
+// due between 2 November 2026 and 1 February 2027, whose day is declared a holiday when set
+// (ZAJO).
+constexpr std::int32_t kNewZealandHorizon = 2052;
+constexpr std::int32_t kUsGovernmentSecuritiesHorizon = 2026;
+constexpr std::int32_t kJohannesburgHorizon = 2025;
 
 // The centres whose holidays are published year by year, from tables of the published lists:
 // a table's first year, and its horizon, the last year whose list it holds. Later years have

@@ -55,9 +55,9 @@ void addLondonDays(std::int32_t year, Days& days) {
     // fixed by the 1971 Act, Schedule 1.
     days.push_back(keptDay(kMoved, year, lastWeekday(year, 5, Weekday::Monday)));
     days.push_back(lastWeekday(year, 8, Weekday::Monday));
-    // Christmas Day (common law) and Boxing Day (the 1971 Act, Schedule 1), with substitute
-    // days by the Act and by proclamation.
-    addChristmasWithSubstitutes(year, days);
+    // Christmas Day (common law) and Boxing Day (the 1971 Act, Schedule 1), each on a Saturday
+    // or Sunday with a substitute day, by the Act and by proclamation.
+    addPairWithSubstitutes(serialOf(year, 12, 25), days);
     addOneOffDays(kOneOff, year, days);
 }
 

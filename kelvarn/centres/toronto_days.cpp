@@ -48,7 +48,7 @@ void addTorontoDays(std::int32_t year, Days& days) {
     // Thanksgiving: the second Monday in October, proclaimed each year since 1957.
     days.push_back(nthWeekday(year, 10, Weekday::Monday, 2));
     days.push_back(observed(year, 11, 11));  // Remembrance Day
-    addChristmasWithSubstitutes(year, days);
+    addPairWithSubstitutes(serialOf(year, 12, 25), days);
 }
 
 }  // namespace kelvarn::centres

@@ -188,9 +188,9 @@ def test_names_of_the_terms():
     assert list(kelvarn.tenors()) == (
         ["1D", "1W", "1M", "3M", "6M", "9M", "1Y", "2Y", "3Y", "4Y", "5Y", "7Y", "10Y", "15Y",
          "20Y", "30Y"] + [f"F{n}" for n in range(1, 13)] + [f"FRA{n}" for n in range(1, 13)])
-    assert list(kelvarn.business_centres()) == ["EUTA", "GBLO", "USNY", "JPTO", "CHZU", "HKHK",
-                                                 "SGSI", "CNBE", "INMU", "CATO", "NOOS", "SEST",
-                                                 "DKCO", "PLWA"]
+    assert list(kelvarn.business_centres()) == [
+        "EUTA", "GBLO", "USNY", "JPTO", "CHZU", "USGS", "CATO", "NOOS", "SEST", "DKCO",
+        "PLWA", "ZAJO", "AUSY", "NZAU", "NZWE", "HKHK", "SGSI", "CNBE", "INMU"]
     assert kelvarn.business_centres()["GBLO"] == "London"
 
 

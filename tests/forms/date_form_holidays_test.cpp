@@ -22,7 +22,7 @@
 
 namespace {
 
-// The menu's items, in their order: the centres the library knows, then these.
+// The menu's items, in their order: the centres, then these.
 constexpr int kGbloItem = 1;
 const int kFileItem = static_cast<int>(kelvarn::businessCentres().size());
 const int kNoHolidaysItem = kFileItem + 1;

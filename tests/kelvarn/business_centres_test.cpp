@@ -20,8 +20,9 @@ TEST(BusinessCentres, KnownCodesWithNames) {
         EXPECT_NO_THROW(businessCentreCalendar(c.code)) << c.code;
     }
     EXPECT_EQ(codes,
-              (std::vector<std::string>{"EUTA", "GBLO", "USNY", "JPTO", "CHZU", "HKHK", "SGSI",
-                                        "CNBE", "INMU", "CATO", "NOOS", "SEST", "DKCO", "PLWA"}));
+              (std::vector<std::string>{"EUTA", "GBLO", "USNY", "JPTO", "CHZU", "USGS", "CATO",
+                                        "NOOS", "SEST", "DKCO", "PLWA", "ZAJO", "AUSY", "NZAU",
+                                        "NZWE", "HKHK", "SGSI", "CNBE", "INMU"}));
 }
 
 // London and New York in 2023: the coronation is a London holiday only, Juneteenth and
@@ -132,6 +133,11 @@ TEST(CentreCalendarYears, EveryYearIsPlausible) {
         {"SEST", 1970, 7, 12},
         {"DKCO", 1970, 7, 13},
         {"PLWA", 1970, 5, 11},
+        {"AUSY", 1994, 9, 11},
+        {"NZAU", 2004, 9, 13},
+        {"NZWE", 2004, 9, 13},
+        {"ZAJO", 1995, 9, 12},
+        {"USGS", 1998, 9, 13},
     };
     // clang-format on
     for (const kelvarn::BusinessCentre& centre : kelvarn::businessCentres()) {
