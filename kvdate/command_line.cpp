@@ -13,12 +13,15 @@
 #include "kelvarn/business_centres.h"
 #include "kelvarn/holiday_calendar.h"
 #include "kv_build_info.h"
+#include "kvdate/arguments.h"
 #include "kvdate/batch.h"
 #include "kvdate/deal.h"
 #include "kvdate/input_error.h"
 #include "kvdate/iso_date.h"
 #include "kvdate/names.h"
 #include "kvdate/result_format.h"
+#include "kvdate/tenor_reader.h"
+#include "kvdate/value_commands.h"
 
 namespace kvdate {
 
@@ -33,6 +36,9 @@ constexpr const char* kProgramFooter =
 Examples:
   kvdate end 2023-06-30 3M                       2023-09-29	91	0.249315
   kvdate end 2023-06-30 3M --basis act/360 --json
+  kvdate days 2023-06-30 2023-09-29 --basis ACT/360
+  kvdate spot EUR/GBP 2023-05-04
+  kvdate value EUR 3M 2023-06-28
   kvdate batch < deals.csv > results.csv
   kvdate holidays none 2024-01-01 2024-12-31 --holidays holidays.txt)";
 
@@ -42,14 +48,17 @@ with --json one object with start, end, days and years. The start date, taken as
 on a weekend, is moved by the tenor, then adjusted once by the convention against the
 calendar.
 
-TENOR: )";
+TENOR: a count and a unit: days 10D, weeks 2W, months 18M, years 5Y, years and months 1Y6M,
+business days 10B (counted in the calendar); or one of )";
 
 constexpr const char* kEndFooterEnd = R"(.
-Names of tenors, conventions, bases and centres are matched without regard to case.
+With --eom, a month or year tenor from the last business day of a month ends on the last
+business day of the end month. Names of tenors, conventions, bases and centres are matched without regard to case.
 
 Examples:
   kvdate end 2023-06-30 3M --basis ACT/360       2023-09-29	91	0.252778
   kvdate end 2023-06-30 1Y --convention F --basis "ACT/ACT ICMA" --frequency 2
+  kvdate end 2023-04-28 1M --eom                 2023-05-31	33	0.090411
   kvdate end 2023-06-30 3M --json)";
 
 constexpr const char* kBatchFooter =
@@ -76,57 +85,6 @@ constexpr const char* kSeeHelp = "Run 'kvdate --help' for usage.\n";
 constexpr std::size_t kShownMessageLength = 160;
 constexpr std::size_t kShownArgumentLength = 40;
 
-// "business centres joined by +, or none: EUTA TARGET (euro), GBLO London, ..."
-std::string centresHelp() {
-    std::string text = "business centres joined by +, or none:";
-    for (const kelvarn::BusinessCentre& centre : kelvarn::businessCentres()) {
-        text += std::string(text.back() == ':' ? " " : ", ") + std::string(centre.code) + ' ' +
-                std::string(centre.name);
-    }
-    return text;
-}
-
-// Reads a name of the library's values, such as a tenor or a basis.
-template <class Value>
-auto nameReader(const char* what) {
-    return [what](std::string_view name) { return termFromName<Value>(name, what); };
-}
-
-// Reads an argument's text with `parse`; an error names the argument.
-template <class Parse>
-auto readArgument(const char* argument, const std::string& text, Parse parse) {
-    try {
-        return parse(text);
-    } catch (const InputError& e) {
-        throw InputError(std::string(argument) + ": " + e.what());
-    }
-}
-
-// The calendar of the centres and the files; an error names the centres' argument or
-// --holidays, whichever was wrong.
-kelvarn::HolidayCalendar readCalendar(const char* centresArgument, const std::string& centres,
-                                      const std::vector<std::string>& files) {
-    const kelvarn::HolidayChoice choice =
-        readArgument(centresArgument, centres,
-                     [&](const std::string& text) { return holidayChoiceFromNames(text, files); });
-    return readArgument("--holidays", centres,
-                        [&](const std::string&) { return calendarOf(choice); });
-}
-
-// "MF, P, F or IMM"
-template <class Value>
-std::string namesOr() {
-    const std::string list = kelvarn::termCodes<Value>(", ");
-    const std::size_t last = list.rfind(", ");
-    return last == std::string::npos ? list : list.substr(0, last) + " or " + list.substr(last + 2);
-}
-
-void addHolidaysOption(CLI::App& command, std::vector<std::string>& files) {
-    command.add_option("--holidays", files, "a file of holidays; may be given more than once")
-        ->type_name("FILE")
-        ->allow_extra_args(false);
-}
-
 struct EndCommand {
     std::string start;
     std::string tenor;
@@ -136,6 +94,7 @@ struct EndCommand {
     std::string calendar;
     std::vector<std::string> holidayFiles;
     bool json = false;
+    bool endOfMonth = false;
 
     void addTo(CLI::App& app) {
         CLI::App* command =
@@ -143,7 +102,7 @@ struct EndCommand {
         command->add_option("START", start, "start date, YYYY-MM-DD")
             ->type_name("DATE")
             ->required();
-        command->add_option("TENOR", tenor, "tenor, such as 3M, 1Y, F4, FRA6")
+        command->add_option("TENOR", tenor, "tenor, such as 2W, 3M, 18M, 1Y6M, 10B, F4, FRA6")
             ->type_name("NAME")
             ->required();
         command->add_option("--convention", convention, namesOr<kelvarn::Convention>())
@@ -160,15 +119,16 @@ struct EndCommand {
             ->capture_default_str();
         command->add_option("--calendar", calendar, centresHelp())->type_name("CENTRES");
         addHolidaysOption(*command, holidayFiles);
+        command->add_flag("--eom", endOfMonth, "the end-of-month rule");
         command->add_flag("--json", json, "one JSON object instead of the tab-separated line");
-        command->footer(kEndFooterStart + kelvarn::termCodes<kelvarn::Tenor>(" ") + kEndFooterEnd);
+        command->footer(kEndFooterStart + tenorCodesBeyondPeriods(", ") + kEndFooterEnd);
     }
 
     std::string run() const {
         const kelvarn::Deal deal{
             .start = readArgument("START", start, parseIsoDate),
-            .period = kelvarn::Period::of(
-                readArgument("TENOR", tenor, nameReader<kelvarn::Tenor>("tenor"))),
+            .period = readArgument("TENOR", tenor, readPeriod),
+            .endOfMonth = endOfMonth,
             .convention = readArgument("--convention", convention,
                                        nameReader<kelvarn::Convention>("convention")),
             .basis = readArgument("--basis", basis, nameReader<kelvarn::Basis>("basis")),
@@ -236,24 +196,33 @@ std::string unexpectedArguments(const CLI::App& app) {
 // Runs the command; failures of standard input and output leave as StreamError.
 int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                std::ostream& err) {
-    CLI::App app("Money-market and bond dates: the end date of a deal, its days and year fraction.",
-                 "kvdate");
+    CLI::App app(
+        "Money-market and bond dates: the end date of a deal, its days and year fraction, spot and "
+        "value dates.",
+        "kvdate");
     app.set_version_flag("--version", std::string("kvdate ") + kv::kFileVersion);
     app.require_subcommand(1);
-    app.footer(kProgramFooter);
+    app.footer(std::string(kProgramFooter) + "\n\n" + currenciesHelp());
     EndCommand end;
     end.addTo(app);
+    DaysCommand days;
+    days.addTo(app);
+    SpotCommand spot;
+    spot.addTo(app);
+    ValueCommand value;
+    value.addTo(app);
     HolidaysCommand holidays;
     holidays.addTo(app);
     BatchCommand batch;
     batch.addTo(app);
 
     // CLI11 would report a misspelt command only as a missing one.
-    constexpr std::array<std::string_view, 3> kCommands = {"end", "holidays", "batch"};
+    constexpr std::array<std::string_view, 6> kCommands = {"end",   "days",     "spot",
+                                                           "value", "holidays", "batch"};
     if (!args.empty() && !args[0].starts_with('-') &&
         std::ranges::find(kCommands, args[0]) == kCommands.end()) {
         err << "kvdate: unknown command " << quotedExcerpt(args[0])
-            << " (one of end, holidays, batch)\n"
+            << " (one of end, days, spot, value, holidays, batch)\n"
             << kSeeHelp;
         return kExitUsageError;
     }
@@ -275,7 +244,12 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
             const BatchOutcome outcome = runBatch(in, out, batch.options);
             return outcome == BatchOutcome::AllLinesDone ? 0 : kExitCalculationFailed;
         }
-        out << (app.got_subcommand("end") ? end.run() : holidays.run());
+        const std::string output = app.got_subcommand("end")     ? end.run()
+                                   : app.got_subcommand("days")  ? days.run()
+                                   : app.got_subcommand("spot")  ? spot.run()
+                                   : app.got_subcommand("value") ? value.run()
+                                                                 : holidays.run();
+        out << output;
         return 0;
     } catch (const InputError& e) {
         err << "kvdate: " << e.what() << '\n';
