@@ -44,7 +44,7 @@ bool outsideDays(std::int64_t start, std::int64_t end, std::size_t position, Fai
 }  // namespace
 
 void endDates(Column<std::int64_t> starts, Column<std::uint8_t> tenors, Convention convention,
-              const HolidayCalendar& holidays, const ResultDays& results,
+              bool endOfMonth, const HolidayCalendar& holidays, const ResultDays& results,
               std::span<std::int64_t> out, Failures& failures) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         out[i] = kMissingDay;
@@ -59,6 +59,7 @@ void endDates(Column<std::int64_t> starts, Column<std::uint8_t> tenors, Conventi
             const DealResult deal =
                 calculateDeal(Deal{.start = dateOfDay(start),
                                    .period = Period::of(static_cast<Tenor>(tenor)),
+                                   .endOfMonth = endOfMonth,
                                    .convention = convention,
                                    .basis = Basis::Actual365,
                                    .frequency = Frequency::Annual},
@@ -67,6 +68,65 @@ void endDates(Column<std::int64_t> starts, Column<std::uint8_t> tenors, Conventi
             if (results.holds(end)) {
                 out[i] = end;
             } else if (!failures.fail(Failure::kResult, i, results.refusal("the end date", end))) {
+                return;
+            }
+        } catch (const KVException& e) {
+            if (!failures.fail(Failure::kResult, i, e.message())) return;
+        }
+    }
+}
+
+void spotDates(const Market& market, Column<std::int64_t> trades, const ResultDays& results,
+               std::span<std::int64_t> out, Failures& failures) {
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = kMissingDay;
+        const std::int64_t trade = trades[i];
+        if (trade == kMissingDay) continue;
+        if (!withinDays(trade)) {
+            if (!failures.fail(0, i, outsideDaysReason(trade))) return;
+            continue;
+        }
+        try {
+            const std::int64_t spot = dayOfDate(market.spot(dateOfDay(trade)));
+            if (results.holds(spot)) {
+                out[i] = spot;
+            } else if (!failures.fail(Failure::kResult, i,
+                                      results.refusal("the spot date", spot))) {
+                return;
+            }
+        } catch (const KVException& e) {
+            if (!failures.fail(Failure::kResult, i, e.message())) return;
+        }
+    }
+}
+
+void valueDates(const Market& market, const ValueTerm& term, Column<std::int64_t> trades,
+                const ResultDays& results, std::span<std::int64_t> starts,
+                std::span<std::int64_t> ends, Failures& failures) {
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        starts[i] = kMissingDay;
+        ends[i] = kMissingDay;
+        const std::int64_t trade = trades[i];
+        if (trade == kMissingDay) continue;
+        if (!withinDays(trade)) {
+            if (!failures.fail(0, i, outsideDaysReason(trade))) return;
+            continue;
+        }
+        try {
+            const KVDate traded = dateOfDay(trade);
+            const ValueDates dates = term.shortDate
+                                         ? market.shortDate(*term.shortDate, traded)
+                                         : market.fromSpot(traded, term.period, term.endOfMonth);
+            const std::int64_t start = dayOfDate(dates.start);
+            const std::int64_t end = dayOfDate(dates.end);
+            // The end is never before the start: an end the results can hold has a start too.
+            if (results.holds(start) && results.holds(end)) {
+                starts[i] = start;
+                ends[i] = end;
+            } else if (!failures.fail(
+                           Failure::kResult, i,
+                           results.refusal(results.holds(start) ? "the end date" : "the start date",
+                                           results.holds(start) ? end : start))) {
                 return;
             }
         } catch (const KVException& e) {
