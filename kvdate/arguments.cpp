@@ -28,4 +28,30 @@ void addHolidaysOption(CLI::App& command, std::vector<std::string>& files) {
         ->allow_extra_args(false);
 }
 
+void DayCountOptions::addTo(CLI::App& command) {
+    command.add_option("--basis", basis, namesOr<kelvarn::Basis>())
+        ->type_name("NAME")
+        ->capture_default_str();
+    command
+        .add_option("--frequency", frequency,
+                    "coupons a year, for ACT/ACT ICMA, ACT/365L and ACT/ACT PERIOD: " +
+                        namesOr<kelvarn::Frequency>())
+        ->type_name("N")
+        ->capture_default_str();
+    command.add_option("--calendar", calendar, centresHelp())->type_name("CENTRES");
+    addHolidaysOption(command, holidayFiles);
+}
+
+kelvarn::Basis DayCountOptions::readBasis() const {
+    return readArgument("--basis", basis, nameReader<kelvarn::Basis>("basis"));
+}
+
+kelvarn::Frequency DayCountOptions::readFrequency() const {
+    return readArgument("--frequency", frequency, nameReader<kelvarn::Frequency>("frequency"));
+}
+
+kelvarn::HolidayCalendar DayCountOptions::readHolidays() const {
+    return readCalendar("--calendar", calendar, holidayFiles);
+}
+
 }  // namespace kvdate

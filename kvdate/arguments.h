@@ -48,4 +48,19 @@ std::string centresHelp();
 
 void addHolidaysOption(CLI::App& command, std::vector<std::string>& files);
 
+// The options of a day count: --basis and --frequency, and the calendar of BUS/252 and of the
+// convention, --calendar and --holidays.
+struct DayCountOptions {
+    std::string basis = "ACT/365";
+    std::string frequency = "1";
+    std::string calendar;
+    std::vector<std::string> holidayFiles;
+
+    void addTo(CLI::App& command);
+    // Each read as given; an error names its option.
+    kelvarn::Basis readBasis() const;
+    kelvarn::Frequency readFrequency() const;
+    kelvarn::HolidayCalendar readHolidays() const;
+};
+
 }  // namespace kvdate

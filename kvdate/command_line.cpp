@@ -64,14 +64,23 @@ Examples:
 constexpr const char* kBatchFooter =
     R"(Reads CSV (RFC 4180) on standard input. The header names the columns, without regard to
 case: start and tenor are needed; convention, basis and calendar are optional (defaults MF,
-ACT/365 and the --calendar option, also for an empty field); other columns are passed
-through. Writes CSV with the input's columns, then end, days, years and error. A line that
-fails keeps its place with empty results and the reason in error; the exit status is then 1.
+ACT/365 and the --calendar option, also for an empty field); eom (true, yes, 1 or false, no,
+0) turns the end-of-month rule on; other columns are passed through. Writes CSV with the
+input's columns, then end, days, years and error. A line that fails keeps its place with empty
+results and the reason in error; the exit status is then 1.
+
+A line with trade_date and currency (a currency or a pair) and no start is valued from spot,
+as kvdate value does: tenor takes O/N, T/N, S/N, S/W, a FRA 3x6 or a broken date too, basis
+defaults to the currency's, eom to true. Its start goes to the start column, added before end
+when the input has none.
 
 Example:
   printf 'start,tenor,basis\n2023-06-30,3M,ACT/360\n' | kvdate batch
   start,tenor,basis,end,days,years,error
-  2023-06-30,3M,ACT/360,2023-09-29,91,0.252778,)";
+  2023-06-30,3M,ACT/360,2023-09-29,91,0.252778,
+  printf 'trade_date,currency,tenor\n2023-04-26,EUR,1M\n' | kvdate batch
+  trade_date,currency,tenor,start,end,days,years,error
+  2023-04-26,EUR,1M,2023-04-28,2023-05-31,33,0.091667,)";
 
 constexpr const char* kHolidaysFooter =
     R"(Lists every holiday from FROM to TO inclusive that falls on a Monday to Friday,
@@ -89,10 +98,7 @@ struct EndCommand {
     std::string start;
     std::string tenor;
     std::string convention = "MF";
-    std::string basis = "ACT/365";
-    std::string frequency = "1";
-    std::string calendar;
-    std::vector<std::string> holidayFiles;
+    DayCountOptions counting;
     bool json = false;
     bool endOfMonth = false;
 
@@ -108,17 +114,7 @@ struct EndCommand {
         command->add_option("--convention", convention, namesOr<kelvarn::Convention>())
             ->type_name("NAME")
             ->capture_default_str();
-        command->add_option("--basis", basis, namesOr<kelvarn::Basis>())
-            ->type_name("NAME")
-            ->capture_default_str();
-        command
-            ->add_option("--frequency", frequency,
-                         "coupons a year, for ACT/ACT ICMA, ACT/365L and ACT/ACT PERIOD: " +
-                             namesOr<kelvarn::Frequency>())
-            ->type_name("N")
-            ->capture_default_str();
-        command->add_option("--calendar", calendar, centresHelp())->type_name("CENTRES");
-        addHolidaysOption(*command, holidayFiles);
+        counting.addTo(*command);
         command->add_flag("--eom", endOfMonth, "the end-of-month rule");
         command->add_flag("--json", json, "one JSON object instead of the tab-separated line");
         command->footer(kEndFooterStart + tenorCodesBeyondPeriods(", ") + kEndFooterEnd);
@@ -131,12 +127,10 @@ struct EndCommand {
             .endOfMonth = endOfMonth,
             .convention = readArgument("--convention", convention,
                                        nameReader<kelvarn::Convention>("convention")),
-            .basis = readArgument("--basis", basis, nameReader<kelvarn::Basis>("basis")),
-            .frequency =
-                readArgument("--frequency", frequency, nameReader<kelvarn::Frequency>("frequency")),
+            .basis = counting.readBasis(),
+            .frequency = counting.readFrequency(),
         };
-        const kelvarn::HolidayCalendar holidays =
-            readCalendar("--calendar", calendar, holidayFiles);
+        const kelvarn::HolidayCalendar holidays = counting.readHolidays();
         const kelvarn::DealResult result = calculate(deal, holidays);
         return (json ? jsonObject(deal.start, result) : tabLine(result)) + '\n';
     }

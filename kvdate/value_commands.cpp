@@ -60,7 +60,8 @@ constexpr const char* kMarketHelp = "a currency (EUR) or a currency pair (EURUSD
 kelvarn::KVDate today() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
-    localtime_r(&now, &local);
+    if (localtime_r(&now, &local) == nullptr)
+        throw InputError("TRADE_DATE: today's date is not known here; give the trade date");
     return kelvarn::KVDate(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
 }
 
@@ -102,29 +103,17 @@ void DaysCommand::addTo(CLI::App& app) {
     CLI::App* command = app.add_subcommand("days", "The days and year fraction between two dates");
     command->add_option("START", start, "start date, YYYY-MM-DD")->type_name("DATE")->required();
     command->add_option("END", end, "end date, YYYY-MM-DD")->type_name("DATE")->required();
-    command->add_option("--basis", basis, namesOr<kelvarn::Basis>())
-        ->type_name("NAME")
-        ->capture_default_str();
-    command
-        ->add_option("--frequency", frequency,
-                     "coupons a year, for ACT/ACT ICMA, ACT/365L and ACT/ACT PERIOD: " +
-                         namesOr<kelvarn::Frequency>())
-        ->type_name("N")
-        ->capture_default_str();
-    command->add_option("--calendar", calendar, centresHelp())->type_name("CENTRES");
-    addHolidaysOption(*command, holidayFiles);
+    counting.addTo(*command);
     command->footer(kDaysFooter);
 }
 
 std::string DaysCommand::run() const {
     const kelvarn::KVDate first = readArgument("START", start, parseIsoDate);
     const kelvarn::KVDate last = readArgument("END", end, parseIsoDate);
-    const kelvarn::Basis dayBasis =
-        readArgument("--basis", basis, nameReader<kelvarn::Basis>("basis"));
-    const kelvarn::Frequency coupons =
-        readArgument("--frequency", frequency, nameReader<kelvarn::Frequency>("frequency"));
-    const kelvarn::HolidayCalendar holidays = readCalendar("--calendar", calendar, holidayFiles);
-    const kelvarn::DealResult result = countDays(first, last, dayBasis, coupons, holidays);
+    const kelvarn::Basis basis = counting.readBasis();
+    const kelvarn::Frequency frequency = counting.readFrequency();
+    const kelvarn::HolidayCalendar holidays = counting.readHolidays();
+    const kelvarn::DealResult result = countDays(first, last, basis, frequency, holidays);
     return std::to_string(result.days) + '\t' + sixDecimals(result.years) + '\n';
 }
 

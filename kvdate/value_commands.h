@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "kvdate/arguments.h"
+
 // kvdate's commands for value dates and day counts: `days`, `spot` and `value`. Each adds itself
 // to the program's parser and, once the arguments are parsed, gives the whole output or throws
 // InputError (naming the argument) or CalculationError, before anything is written.
@@ -12,10 +14,7 @@ namespace kvdate {
 struct DaysCommand {
     std::string start;
     std::string end;
-    std::string basis = "ACT/365";
-    std::string frequency = "1";
-    std::string calendar;
-    std::vector<std::string> holidayFiles;
+    DayCountOptions counting;
 
     void addTo(CLI::App& app);
     std::string run() const;

@@ -1,5 +1,6 @@
 #include "python/src/kernels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -41,6 +42,25 @@ bool outsideDays(std::int64_t start, std::int64_t end, std::size_t position, Fai
                          outsideDaysReason(startOutside ? start : end));
 }
 
+// Runs `value` on the date of each trade day that is given and within the module's days, until
+// it answers false; a day outside them, or a refusal of the library, is the element's failure.
+template <class Value>
+void forEachTrade(Column<std::int64_t> trades, std::size_t count, Failures& failures, Value value) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int64_t trade = trades[i];
+        if (trade == kMissingDay) continue;
+        if (!withinDays(trade)) {
+            if (!failures.fail(0, i, outsideDaysReason(trade))) return;
+            continue;
+        }
+        try {
+            if (!value(i, dateOfDay(trade))) return;
+        } catch (const KVException& e) {
+            if (!failures.fail(Failure::kResult, i, e.message())) return;
+        }
+    }
+}
+
 }  // namespace
 
 void endDates(Column<std::int64_t> starts, Column<std::uint8_t> tenors, Convention convention,
@@ -78,61 +98,36 @@ void endDates(Column<std::int64_t> starts, Column<std::uint8_t> tenors, Conventi
 
 void spotDates(const Market& market, Column<std::int64_t> trades, const ResultDays& results,
                std::span<std::int64_t> out, Failures& failures) {
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i] = kMissingDay;
-        const std::int64_t trade = trades[i];
-        if (trade == kMissingDay) continue;
-        if (!withinDays(trade)) {
-            if (!failures.fail(0, i, outsideDaysReason(trade))) return;
-            continue;
+    std::ranges::fill(out, kMissingDay);
+    forEachTrade(trades, out.size(), failures, [&](std::size_t i, const KVDate& trade) {
+        const std::int64_t spot = dayOfDate(market.spot(trade));
+        if (results.holds(spot)) {
+            out[i] = spot;
+            return true;
         }
-        try {
-            const std::int64_t spot = dayOfDate(market.spot(dateOfDay(trade)));
-            if (results.holds(spot)) {
-                out[i] = spot;
-            } else if (!failures.fail(Failure::kResult, i,
-                                      results.refusal("the spot date", spot))) {
-                return;
-            }
-        } catch (const KVException& e) {
-            if (!failures.fail(Failure::kResult, i, e.message())) return;
-        }
-    }
+        return failures.fail(Failure::kResult, i, results.refusal("the spot date", spot));
+    });
 }
 
 void valueDates(const Market& market, const ValueTerm& term, Column<std::int64_t> trades,
                 const ResultDays& results, std::span<std::int64_t> starts,
                 std::span<std::int64_t> ends, Failures& failures) {
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        starts[i] = kMissingDay;
-        ends[i] = kMissingDay;
-        const std::int64_t trade = trades[i];
-        if (trade == kMissingDay) continue;
-        if (!withinDays(trade)) {
-            if (!failures.fail(0, i, outsideDaysReason(trade))) return;
-            continue;
-        }
-        try {
-            const KVDate traded = dateOfDay(trade);
-            const ValueDates dates = term.shortDate
-                                         ? market.shortDate(*term.shortDate, traded)
-                                         : market.fromSpot(traded, term.period, term.endOfMonth);
-            const std::int64_t start = dayOfDate(dates.start);
-            const std::int64_t end = dayOfDate(dates.end);
-            // The end is never before the start: an end the results can hold has a start too.
-            if (results.holds(start) && results.holds(end)) {
-                starts[i] = start;
-                ends[i] = end;
-            } else if (!failures.fail(
-                           Failure::kResult, i,
-                           results.refusal(results.holds(start) ? "the end date" : "the start date",
-                                           results.holds(start) ? end : start))) {
-                return;
-            }
-        } catch (const KVException& e) {
-            if (!failures.fail(Failure::kResult, i, e.message())) return;
-        }
-    }
+    std::ranges::fill(starts, kMissingDay);
+    std::ranges::fill(ends, kMissingDay);
+    forEachTrade(trades, starts.size(), failures, [&](std::size_t i, const KVDate& trade) {
+        const ValueDates dates = term.shortDate
+                                     ? market.shortDate(*term.shortDate, trade)
+                                     : market.fromSpot(trade, term.period, term.endOfMonth);
+        const std::int64_t start = dayOfDate(dates.start);
+        const std::int64_t end = dayOfDate(dates.end);
+        if (!results.holds(start))
+            return failures.fail(Failure::kResult, i, results.refusal("the start date", start));
+        if (!results.holds(end))
+            return failures.fail(Failure::kResult, i, results.refusal("the end date", end));
+        starts[i] = start;
+        ends[i] = end;
+        return true;
+    });
 }
 
 void adjustDates(Column<std::int64_t> dates, Convention convention, const HolidayCalendar& holidays,
