@@ -239,6 +239,30 @@ void BM_Recalculation(benchmark::State& state) {
 }
 BENCHMARK(BM_Recalculation);
 
+// What kvdate spot and value do for a trade once the centres' calendars are built (a batch
+// builds them once): the spot date of the euro (two TARGET business days), of a pair (each
+// currency's own two days, then a business day of both centres and New York), and a euro
+// deposit's 3M value dates from spot (Modified Following, end-of-month rule).
+void BM_Spot(benchmark::State& state, const char* currencyOrPair) {
+    const SampleDates& dates = sampleDates();
+    kelvarn::CentreCalendars calendars;
+    const kelvarn::Market market(currencyOrPair, calendars);
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(market.spot(dates[i++]));
+}
+BENCHMARK_CAPTURE(BM_Spot, currency, "EUR");
+BENCHMARK_CAPTURE(BM_Spot, pair, "EUR/GBP");
+
+void BM_ValueFromSpot(benchmark::State& state) {
+    const SampleDates& dates = sampleDates();
+    kelvarn::CentreCalendars calendars;
+    const kelvarn::Market market("EUR", calendars);
+    const Period threeMonths{.months = 3};
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(market.fromSpot(dates[i++], threeMonths));
+}
+BENCHMARK(BM_ValueFromSpot);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -250,6 +274,9 @@ int main(int argc, char** argv) {
         {"fields to serial (changeTo)",              "BM_FieldsToSerial",   "BM_ChronoFieldsToSerial", 2.0},
         {"fields to serial (constructor)",           "BM_Constructor",      "BM_ChronoFieldsToSerial", 2.0},
         {"whole recalculation",                      "BM_Recalculation",    "BM_ChronoSerialToFields", 12.0},
+        {"spot, EUR, over one recalculation",        "BM_Spot/currency",    "BM_Recalculation",        2.0},
+        {"spot, EUR/GBP, over one recalculation",    "BM_Spot/pair",        "BM_Recalculation",        2.0},
+        {"EUR 3M from spot, over one recalculation", "BM_ValueFromSpot",    "BM_Recalculation",        2.0},
         {"Modified Following, 50 holidays over none", "BM_ModFollowingHolidays/50",
                                                       "BM_ModFollowingHolidays/0", 1.2},
     });

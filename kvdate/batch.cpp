@@ -9,6 +9,8 @@
 
 #include "kelvarn/import/holiday_file.h"
 #include "kelvarn/kv_date.h"
+#include "kelvarn/kv_exception.h"
+#include "kelvarn/value_dates.h"
 #include "kvdate/csv_reader.h"
 #include "kvdate/csv_writer.h"
 #include "kvdate/deal.h"
@@ -16,14 +18,25 @@
 #include "kvdate/iso_date.h"
 #include "kvdate/names.h"
 #include "kvdate/result_format.h"
+#include "kvdate/tenor_reader.h"
 
 namespace kvdate {
 
 namespace {
 
-enum Column { kStart, kTenor, kConvention, kBasis, kCalendar, kColumnCount };
-constexpr std::array<const char*, kColumnCount> kColumnNames = {"start", "tenor", "convention",
-                                                                "basis", "calendar"};
+enum Column {
+    kStart,
+    kTenor,
+    kConvention,
+    kBasis,
+    kCalendar,
+    kTradeDate,
+    kCurrency,
+    kEndOfMonth,
+    kColumnCount
+};
+constexpr std::array<const char*, kColumnCount> kColumnNames = {
+    "start", "tenor", "convention", "basis", "calendar", "trade_date", "currency", "eom"};
 
 // Where each known column stands in a record.
 using ColumnPlaces = std::array<std::optional<std::size_t>, kColumnCount>;
@@ -41,10 +54,11 @@ ColumnPlaces readHeader(const CsvRecord& header) {
             places[column] = i;
         }
     }
-    for (const Column needed : {kStart, kTenor}) {
-        if (!places[needed]) {
-            throw InputError(std::string("header line: no column '") + kColumnNames[needed] + "'");
-        }
+    if (!places[kTenor]) throw InputError("header line: no column 'tenor'");
+    if (!places[kStart] && !(places[kTradeDate] && places[kCurrency])) {
+        throw InputError(
+            "header line: no column 'start' (nor 'trade_date' and 'currency' for lines valued "
+            "from spot)");
     }
     return places;
 }
@@ -114,9 +128,51 @@ private:
     std::map<std::string, kelvarn::HolidayCalendar, std::less<>> entries_;
 };
 
-// The results of one line: end, days, years and error.
-std::array<std::string, 4> calculateLine(const CsvRecord& record, const ColumnPlaces& places,
-                                         BatchCalendars& calendars) {
+// The markets of the lines valued from spot, each made once: there are only so many currencies
+// and pairs, and the cache is emptied should it ever hold many.
+class BatchMarkets {
+public:
+    // Throws InputError for an unknown currency or pair.
+    const kelvarn::Market& get(std::string_view currencyOrPair) {
+        constexpr std::size_t kMaxEntries = 64;
+        const std::string key = kelvarn::upperAscii(currencyOrPair);
+        auto found = markets_.find(key);
+        if (found == markets_.end()) {
+            try {
+                kelvarn::Market market(currencyOrPair, centres_);
+                if (markets_.size() >= kMaxEntries) markets_.clear();
+                found = markets_.emplace(key, std::move(market)).first;
+            } catch (const kelvarn::KVException& e) {
+                throw InputError(e.message());
+            }
+        }
+        return found->second;
+    }
+
+private:
+    kelvarn::CentreCalendars centres_;
+    std::map<std::string, kelvarn::Market, std::less<>> markets_;
+};
+
+// The end-of-month rule's column: true, yes or 1; false, no or 0; in any case.
+bool readYesNo(std::string_view text) {
+    for (const char* yes : {"true", "yes", "1"})
+        if (kelvarn::equalIgnoringCase(text, yes)) return true;
+    for (const char* no : {"false", "no", "0"})
+        if (kelvarn::equalIgnoringCase(text, no)) return false;
+    throw InputError("unknown value " + quotedExcerpt(text) +
+                     " (one of true, false, yes, no, 1, 0)");
+}
+
+// The results of one line: the spot date it was valued from ("" for a line with a start), end,
+// days, years and error.
+struct LineResult {
+    std::string spot;
+    std::array<std::string, 4> added;
+};
+
+LineResult calculateLine(const CsvRecord& record, const ColumnPlaces& places,
+                         BatchCalendars& calendars, BatchMarkets& markets) {
     // A column's text, or the default where the column is missing or empty, read with `parse`;
     // an error names the column.
     const auto read = [&](Column column, std::string_view fallback, auto parse) {
@@ -127,44 +183,90 @@ std::array<std::string, 4> calculateLine(const CsvRecord& record, const ColumnPl
             throw InputError(std::string(kColumnNames[column]) + ": " + e.what());
         }
     };
+    const auto given = [&](Column column) {
+        return places[column] && !record.fields[*places[column]].empty();
+    };
+    const auto readBasis = [](std::string_view name) {
+        return termFromName<kelvarn::Basis>(name, "basis");
+    };
     // The names of the defaults, as a user would write them.
     const auto nameOf = [](auto value) { return kelvarn::findTermName(value)->code; };
+    if (!given(kStart) && (given(kTradeDate) || given(kCurrency))) {
+        // Valued from spot, under the currency's rules alone.
+        for (const Column needed : {kTradeDate, kCurrency}) {
+            if (!given(needed)) {
+                throw InputError(std::string(kColumnNames[needed]) +
+                                 ": empty; a line valued from spot needs a trade_date and a "
+                                 "currency");
+            }
+        }
+        for (const Column notHere : {kConvention, kCalendar}) {
+            if (given(notHere)) {
+                throw InputError(std::string(kColumnNames[notHere]) +
+                                 ": a line valued from spot takes the currency's; leave it empty");
+            }
+        }
+        const kelvarn::Market& market =
+            *read(kCurrency, "", [&](std::string_view text) { return &markets.get(text); });
+        const kelvarn::KVDate trade = read(kTradeDate, "", parseIsoDate);
+        const bool endOfMonth = read(kEndOfMonth, "true", readYesNo);
+        const kelvarn::Basis basis = read(kBasis, nameOf(market.basis()), readBasis);
+        const kelvarn::ValueDates dates = read(kTenor, "", [&](std::string_view tenor) {
+            return readValueDates(market, tenor, trade, endOfMonth);
+        });
+        const kelvarn::DealResult result = countDays(
+            dates.start, dates.end, basis, kelvarn::Frequency::Annual, market.businessDays());
+        return {formatIsoDate(dates.start),
+                {formatIsoDate(result.end), std::to_string(result.days), sixDecimals(result.years),
+                 ""}};
+    }
     const kelvarn::Deal deal{
         .start = read(kStart, "", parseIsoDate),
-        .period = kelvarn::Period::of(read(
-            kTenor, "",
-            [](std::string_view name) { return termFromName<kelvarn::Tenor>(name, "tenor"); })),
+        .period = read(kTenor, "", readPeriod),
+        .endOfMonth = read(kEndOfMonth, "false", readYesNo),
         .convention = read(kConvention, nameOf(kelvarn::Convention::ModFollowing),
                            [](std::string_view name) {
                                return termFromName<kelvarn::Convention>(name, "convention");
                            }),
-        .basis =
-            read(kBasis, nameOf(kelvarn::Basis::Actual365),
-                 [](std::string_view name) { return termFromName<kelvarn::Basis>(name, "basis"); }),
+        .basis = read(kBasis, nameOf(kelvarn::Basis::Actual365), readBasis),
     };
     const kelvarn::HolidayCalendar& calendar =
         *read(kCalendar, "", [&](std::string_view centres) { return &calendars.get(centres); });
     const kelvarn::DealResult result = calculate(deal, calendar);
-    return {formatIsoDate(result.end), std::to_string(result.days), sixDecimals(result.years), ""};
+    return {
+        "",
+        {formatIsoDate(result.end), std::to_string(result.days), sixDecimals(result.years), ""}};
 }
 
 }  // namespace
 
 BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& options) {
     BatchCalendars calendars(options);
+    BatchMarkets markets;
     CsvReader reader(in);
     CsvRecord record;
     if (!reader.next(record)) throw InputError("no header line on standard input");
     const ColumnPlaces places = readHeader(record);
     const std::size_t width = record.fields.size();
+    // Lines valued from spot show the spot date in the start column, added when there is none.
+    const bool addStart = !places[kStart];
 
     std::string line;
-    const auto writeLine = [&](const std::vector<std::string>& fields,
+    // `spot`, unless empty, stands in the start column.
+    const auto writeLine = [&](const std::vector<std::string>& fields, const std::string& spot,
                                const std::array<std::string, 4>& added) {
         line.clear();
         for (std::size_t i = 0; i < width; ++i) {
             if (i > 0) line += ',';
-            if (i < fields.size()) appendCsvField(line, fields[i]);
+            if (i == places[kStart] && !spot.empty()) {
+                appendCsvField(line, spot);
+            } else if (i < fields.size()) {
+                appendCsvField(line, fields[i]);
+            }
+        }
+        if (addStart) {
+            line += ',';
+            appendCsvField(line, spot);
         }
         for (const std::string& field : added) {
             line += ',';
@@ -175,7 +277,7 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& o
         // A line that did not go out ends the batch: the lines after it would be lost too.
         if (!out) throw StreamError("cannot write standard output", 0);
     };
-    writeLine(record.fields, {"end", "days", "years", "error"});
+    writeLine(record.fields, addStart ? "start" : "", {"end", "days", "years", "error"});
 
     BatchOutcome outcome = BatchOutcome::AllLinesDone;
     while (reader.next(record)) {
@@ -184,19 +286,19 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& o
             throw InputError("line " + std::to_string(record.line) + ": " + record.problem +
                              "; nothing from there on was read");
         }
-        std::array<std::string, 4> added;
+        LineResult result;
         try {
             if (!record.problem.empty()) throw InputError(record.problem);
             if (record.fields.size() != width) {
                 throw InputError(std::to_string(record.fields.size()) +
                                  " fields where the header has " + std::to_string(width));
             }
-            added = calculateLine(record, places, calendars);
+            result = calculateLine(record, places, calendars, markets);
         } catch (const std::runtime_error& e) {
-            added = {"", "", "", e.what()};
+            result.added = {"", "", "", e.what()};
             outcome = BatchOutcome::SomeLinesFailed;
         }
-        writeLine(record.fields, added);
+        writeLine(record.fields, result.spot, result.added);
     }
     return outcome;
 }

@@ -13,12 +13,15 @@
 #include "kelvarn/business_centres.h"
 #include "kelvarn/holiday_calendar.h"
 #include "kv_build_info.h"
+#include "kvdate/arguments.h"
 #include "kvdate/batch.h"
 #include "kvdate/deal.h"
 #include "kvdate/input_error.h"
 #include "kvdate/iso_date.h"
 #include "kvdate/names.h"
 #include "kvdate/result_format.h"
+#include "kvdate/tenor_reader.h"
+#include "kvdate/value_commands.h"
 
 namespace kvdate {
 
@@ -33,6 +36,9 @@ constexpr const char* kProgramFooter =
 Examples:
   kvdate end 2023-06-30 3M                       2023-09-29	91	0.249315
   kvdate end 2023-06-30 3M --basis act/360 --json
+  kvdate days 2023-06-30 2023-09-29 --basis ACT/360
+  kvdate spot EUR/GBP 2023-05-04
+  kvdate value EUR 3M 2023-06-28
   kvdate batch < deals.csv > results.csv
   kvdate holidays none 2024-01-01 2024-12-31 --holidays holidays.txt)";
 
@@ -42,27 +48,39 @@ with --json one object with start, end, days and years. The start date, taken as
 on a weekend, is moved by the tenor, then adjusted once by the convention against the
 calendar.
 
-TENOR: )";
+TENOR: a count and a unit: days 10D, weeks 2W, months 18M, years 5Y, years and months 1Y6M,
+business days 10B (counted in the calendar); or one of )";
 
 constexpr const char* kEndFooterEnd = R"(.
-Names of tenors, conventions, bases and centres are matched without regard to case.
+With --eom, a month or year tenor from the last business day of a month ends on the last
+business day of the end month. Names of tenors, conventions, bases and centres are matched without regard to case.
 
 Examples:
   kvdate end 2023-06-30 3M --basis ACT/360       2023-09-29	91	0.252778
   kvdate end 2023-06-30 1Y --convention F --basis "ACT/ACT ICMA" --frequency 2
+  kvdate end 2023-04-28 1M --eom                 2023-05-31	33	0.090411
   kvdate end 2023-06-30 3M --json)";
 
 constexpr const char* kBatchFooter =
     R"(Reads CSV (RFC 4180) on standard input. The header names the columns, without regard to
 case: start and tenor are needed; convention, basis and calendar are optional (defaults MF,
-ACT/365 and the --calendar option, also for an empty field); other columns are passed
-through. Writes CSV with the input's columns, then end, days, years and error. A line that
-fails keeps its place with empty results and the reason in error; the exit status is then 1.
+ACT/365 and the --calendar option, also for an empty field); eom (true, yes, 1 or false, no,
+0) turns the end-of-month rule on; other columns are passed through. Writes CSV with the
+input's columns, then end, days, years and error. A line that fails keeps its place with empty
+results and the reason in error; the exit status is then 1.
+
+A line with trade_date and currency (a currency or a pair) and no start is valued from spot,
+as kvdate value does: tenor takes O/N, T/N, S/N, S/W, a FRA 3x6 or a broken date too, basis
+defaults to the currency's, eom to true. Its start goes to the start column, added before end
+when the input has none.
 
 Example:
   printf 'start,tenor,basis\n2023-06-30,3M,ACT/360\n' | kvdate batch
   start,tenor,basis,end,days,years,error
-  2023-06-30,3M,ACT/360,2023-09-29,91,0.252778,)";
+  2023-06-30,3M,ACT/360,2023-09-29,91,0.252778,
+  printf 'trade_date,currency,tenor\n2023-04-26,EUR,1M\n' | kvdate batch
+  trade_date,currency,tenor,start,end,days,years,error
+  2023-04-26,EUR,1M,2023-04-28,2023-05-31,33,0.091667,)";
 
 constexpr const char* kHolidaysFooter =
     R"(Lists every holiday from FROM to TO inclusive that falls on a Monday to Friday,
@@ -76,66 +94,13 @@ constexpr const char* kSeeHelp = "Run 'kvdate --help' for usage.\n";
 constexpr std::size_t kShownMessageLength = 160;
 constexpr std::size_t kShownArgumentLength = 40;
 
-// "business centres joined by +, or none: EUTA TARGET (euro), GBLO London, ..."
-std::string centresHelp() {
-    std::string text = "business centres joined by +, or none:";
-    for (const kelvarn::BusinessCentre& centre : kelvarn::businessCentres()) {
-        text += std::string(text.back() == ':' ? " " : ", ") + std::string(centre.code) + ' ' +
-                std::string(centre.name);
-    }
-    return text;
-}
-
-// Reads a name of the library's values, such as a tenor or a basis.
-template <class Value>
-auto nameReader(const char* what) {
-    return [what](std::string_view name) { return termFromName<Value>(name, what); };
-}
-
-// Reads an argument's text with `parse`; an error names the argument.
-template <class Parse>
-auto readArgument(const char* argument, const std::string& text, Parse parse) {
-    try {
-        return parse(text);
-    } catch (const InputError& e) {
-        throw InputError(std::string(argument) + ": " + e.what());
-    }
-}
-
-// The calendar of the centres and the files; an error names the centres' argument or
-// --holidays, whichever was wrong.
-kelvarn::HolidayCalendar readCalendar(const char* centresArgument, const std::string& centres,
-                                      const std::vector<std::string>& files) {
-    const kelvarn::HolidayChoice choice =
-        readArgument(centresArgument, centres,
-                     [&](const std::string& text) { return holidayChoiceFromNames(text, files); });
-    return readArgument("--holidays", centres,
-                        [&](const std::string&) { return calendarOf(choice); });
-}
-
-// "MF, P, F or IMM"
-template <class Value>
-std::string namesOr() {
-    const std::string list = kelvarn::termCodes<Value>(", ");
-    const std::size_t last = list.rfind(", ");
-    return last == std::string::npos ? list : list.substr(0, last) + " or " + list.substr(last + 2);
-}
-
-void addHolidaysOption(CLI::App& command, std::vector<std::string>& files) {
-    command.add_option("--holidays", files, "a file of holidays; may be given more than once")
-        ->type_name("FILE")
-        ->allow_extra_args(false);
-}
-
 struct EndCommand {
     std::string start;
     std::string tenor;
     std::string convention = "MF";
-    std::string basis = "ACT/365";
-    std::string frequency = "1";
-    std::string calendar;
-    std::vector<std::string> holidayFiles;
+    DayCountOptions counting;
     bool json = false;
+    bool endOfMonth = false;
 
     void addTo(CLI::App& app) {
         CLI::App* command =
@@ -143,40 +108,29 @@ struct EndCommand {
         command->add_option("START", start, "start date, YYYY-MM-DD")
             ->type_name("DATE")
             ->required();
-        command->add_option("TENOR", tenor, "tenor, such as 3M, 1Y, F4, FRA6")
+        command->add_option("TENOR", tenor, "tenor, such as 2W, 3M, 18M, 1Y6M, 10B, F4, FRA6")
             ->type_name("NAME")
             ->required();
         command->add_option("--convention", convention, namesOr<kelvarn::Convention>())
             ->type_name("NAME")
             ->capture_default_str();
-        command->add_option("--basis", basis, namesOr<kelvarn::Basis>())
-            ->type_name("NAME")
-            ->capture_default_str();
-        command
-            ->add_option("--frequency", frequency,
-                         "coupons a year, for ACT/ACT ICMA, ACT/365L and ACT/ACT PERIOD: " +
-                             namesOr<kelvarn::Frequency>())
-            ->type_name("N")
-            ->capture_default_str();
-        command->add_option("--calendar", calendar, centresHelp())->type_name("CENTRES");
-        addHolidaysOption(*command, holidayFiles);
+        counting.addTo(*command);
+        command->add_flag("--eom", endOfMonth, "the end-of-month rule");
         command->add_flag("--json", json, "one JSON object instead of the tab-separated line");
-        command->footer(kEndFooterStart + kelvarn::termCodes<kelvarn::Tenor>(" ") + kEndFooterEnd);
+        command->footer(kEndFooterStart + tenorCodesBeyondPeriods(", ") + kEndFooterEnd);
     }
 
     std::string run() const {
         const kelvarn::Deal deal{
             .start = readArgument("START", start, parseIsoDate),
-            .period = kelvarn::Period::of(
-                readArgument("TENOR", tenor, nameReader<kelvarn::Tenor>("tenor"))),
+            .period = readArgument("TENOR", tenor, readPeriod),
+            .endOfMonth = endOfMonth,
             .convention = readArgument("--convention", convention,
                                        nameReader<kelvarn::Convention>("convention")),
-            .basis = readArgument("--basis", basis, nameReader<kelvarn::Basis>("basis")),
-            .frequency =
-                readArgument("--frequency", frequency, nameReader<kelvarn::Frequency>("frequency")),
+            .basis = counting.readBasis(),
+            .frequency = counting.readFrequency(),
         };
-        const kelvarn::HolidayCalendar holidays =
-            readCalendar("--calendar", calendar, holidayFiles);
+        const kelvarn::HolidayCalendar holidays = counting.readHolidays();
         const kelvarn::DealResult result = calculate(deal, holidays);
         return (json ? jsonObject(deal.start, result) : tabLine(result)) + '\n';
     }
@@ -236,24 +190,33 @@ std::string unexpectedArguments(const CLI::App& app) {
 // Runs the command; failures of standard input and output leave as StreamError.
 int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                std::ostream& err) {
-    CLI::App app("Money-market and bond dates: the end date of a deal, its days and year fraction.",
-                 "kvdate");
+    CLI::App app(
+        "Money-market and bond dates: the end date of a deal, its days and year fraction, spot and "
+        "value dates.",
+        "kvdate");
     app.set_version_flag("--version", std::string("kvdate ") + kv::kFileVersion);
     app.require_subcommand(1);
-    app.footer(kProgramFooter);
+    app.footer(std::string(kProgramFooter) + "\n\n" + currenciesHelp());
     EndCommand end;
     end.addTo(app);
+    DaysCommand days;
+    days.addTo(app);
+    SpotCommand spot;
+    spot.addTo(app);
+    ValueCommand value;
+    value.addTo(app);
     HolidaysCommand holidays;
     holidays.addTo(app);
     BatchCommand batch;
     batch.addTo(app);
 
     // CLI11 would report a misspelt command only as a missing one.
-    constexpr std::array<std::string_view, 3> kCommands = {"end", "holidays", "batch"};
+    constexpr std::array<std::string_view, 6> kCommands = {"end",   "days",     "spot",
+                                                           "value", "holidays", "batch"};
     if (!args.empty() && !args[0].starts_with('-') &&
         std::ranges::find(kCommands, args[0]) == kCommands.end()) {
         err << "kvdate: unknown command " << quotedExcerpt(args[0])
-            << " (one of end, holidays, batch)\n"
+            << " (one of end, days, spot, value, holidays, batch)\n"
             << kSeeHelp;
         return kExitUsageError;
     }
@@ -275,7 +238,12 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
             const BatchOutcome outcome = runBatch(in, out, batch.options);
             return outcome == BatchOutcome::AllLinesDone ? 0 : kExitCalculationFailed;
         }
-        out << (app.got_subcommand("end") ? end.run() : holidays.run());
+        const std::string output = app.got_subcommand("end")     ? end.run()
+                                   : app.got_subcommand("days")  ? days.run()
+                                   : app.got_subcommand("spot")  ? spot.run()
+                                   : app.got_subcommand("value") ? value.run()
+                                                                 : holidays.run();
+        out << output;
         return 0;
     } catch (const InputError& e) {
         err << "kvdate: " << e.what() << '\n';

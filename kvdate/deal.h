@@ -9,4 +9,10 @@ namespace kvdate {
 // library becomes CalculationError with its text.
 kelvarn::DealResult calculate(const kelvarn::Deal& deal, const kelvarn::HolidayCalendar& holidays);
 
+// The days and the year fraction from start to end under the basis, the dates taken as they
+// are, and the end; a refusal of the library becomes CalculationError with its text.
+kelvarn::DealResult countDays(const kelvarn::KVDate& start, const kelvarn::KVDate& end,
+                              kelvarn::Basis basis, kelvarn::Frequency frequency,
+                              const kelvarn::HolidayCalendar& holidays);
+
 }  // namespace kvdate

@@ -141,6 +141,30 @@ DAY_COUNTS = {
     "raw_month_ends": (5, 0, raw(31, 12, 2000, 0), raw(31, 12, 2001, 0)),
 }
 
+# fuzz_value_terms: the market (0 EUR, 1 GBP, 2 USD, 3 JPY, 4 CHF, 5 EUR/GBP, 6 GBPUSD, 7 USDJPY,
+# 8 CHF/JPY), the trade date as three bytes of days from 1 January 1970 (odd: the end-of-month
+# rule), then the term's text.
+def trade(year, month, day):
+    days = (datetime.date(year, month, day) - datetime.date(1970, 1, 1)).days
+    return u8(days & 0xFF, (days >> 8) & 0xFF, (days >> 16) & 0x3F)
+
+VALUE_TERMS = {
+    "eur_1m_month_end": (0, trade(2023, 4, 27), "1M"),
+    "eur_easter_tn": (0, trade(2024, 3, 28), "T/N"),
+    "gbp_christmas_on": (1, trade(2023, 12, 22), "O/N"),
+    "eurgbp_sw": (5, trade(2023, 5, 4), "S/W"),
+    "gbpusd_broken": (6, trade(2023, 7, 3), "2023-09-30"),
+    "usdjpy_fra": (7, trade(2023, 5, 2), "3x6"),
+    "chfjpy_years_months": (8, trade(2023, 5, 17), "1y6m"),
+    "business_days": (2, trade(2023, 6, 30), "10B"),
+    "pair_slashed": (0, trade(1970, 1, 1), "eur/usd"),
+    "zero_count": (0, trade(1970, 1, 1), "0M"),
+    "huge_count": (0, trade(1970, 1, 1), "99999Y"),
+    "signed": (0, trade(1970, 1, 1), "-3M"),
+    "near_9999": (3, trade(9999, 12, 28), "30Y"),
+    "code": (4, trade(2023, 6, 30), "FRA12"),
+}
+
 
 def main():
     for name, records in FIELDS.items():
@@ -152,6 +176,8 @@ def main():
               i32(start) + u8(convention, tenor) + b"".join(holidays))
     for name, (code, frequency, start, end) in DAY_COUNTS.items():
         write("fuzz_day_counts", name, u8(code, frequency) + start + end)
+    for name, (market, traded, text) in VALUE_TERMS.items():
+        write("fuzz_value_terms", name, u8(market) + traded + text.encode())
 
 
 if __name__ == "__main__":

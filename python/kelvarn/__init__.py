@@ -50,12 +50,15 @@ __all__ = [
     "bases",
     "business_centres",
     "conventions",
+    "currencies",
     "days",
     "end_date",
     "frequencies",
     "holidays",
     "is_business_day",
+    "spot",
     "tenors",
+    "value_dates",
     "year_fraction",
 ]
 
@@ -190,6 +193,13 @@ def business_centres():
     return dict(_kelvarn.business_centres())
 
 
+def currencies():
+    """The currencies spot and value_dates take: {code: (name, spot lag, centre, basis)}, as
+    "EUR": ("Euro", 2, "EUTA", "ACT/360"); the lag in business days of the centre."""
+    return {code: (name, lag, centre, basis)
+            for code, name, lag, centre, basis in _kelvarn.currencies()}
+
+
 def end_date(start, tenor, convention="MF", calendar=None, eom=False, *, errors="raise"):
     """The end date of a deal: the start moved on by the tenor, then adjusted once by the
     convention against the calendar, as ``kvdate end`` and the calculator compute it.
@@ -197,15 +207,12 @@ def end_date(start, tenor, convention="MF", calendar=None, eom=False, *, errors=
     start: dates (taken as given, also on a weekend or a holiday). tenor: a tenor name ("3M",
     "1Y", "FRA6" ...; see tenors()) or an array of them. convention: "MF" (Modified
     Following), "F", "P" or "IMM", by code or name in any case. calendar: a Calendar, centre
-    codes such as "GBLO+USNY", or None for weekends only. eom: the end-of-month rule, not
-    offered: True raises NotImplementedError (month ends follow the library: 31 January + 1M
-    is the last day of February).
+    codes such as "GBLO+USNY", or None for weekends only. eom: the end-of-month rule, as
+    ``kvdate end --eom``: a month or year tenor from the last business day of a month (in the
+    calendar) ends on the last business day of the end month (28 April 2023 + 1M is 31 May).
+    Without it month ends follow the library's month arithmetic: 31 January + 1M is the last
+    day of February.
     """
-    if eom:
-        raise NotImplementedError(
-            "eom=True: the end-of-month rule is not offered; ends follow the library's month "
-            "arithmetic"
-        )
     coerce = _arrays.coerce_flag(errors)
     convention_code = _arrays.term_code("convention", convention, "convention")
     table = _calendar(calendar)._table
@@ -215,10 +222,54 @@ def end_date(start, tenor, convention="MF", calendar=None, eom=False, *, errors=
     template = _arrays.template_of(arguments)
     first, last, holder = _arrays.result_days(template)
     ends, failure = _kelvarn.end_dates(
-        starts.values, tenor_codes.values, convention_code, table, first, last, holder, coerce
+        starts.values, tenor_codes.values, convention_code, bool(eom), table, first, last, holder,
+        coerce
     )
     _arrays.check_failure(failure, arguments, template, "end_date")
     return _arrays.results(ends, template, "dates")
+
+
+def _market(currency_or_pair):
+    if not isinstance(currency_or_pair, str):
+        raise TypeError("currency_or_pair: a currency (\"EUR\") or a pair (\"EURUSD\", "
+                        f"\"EUR/USD\"), not {type(currency_or_pair).__name__}")
+    return currency_or_pair
+
+
+def spot(currency_or_pair, trade_dates, *, errors="raise"):
+    """The spot date of each trade date, as ``kvdate spot``: a currency's spot lag in business
+    days of its centre (sterling the same day, or the next business day); a pair's two business
+    days in each currency's centre but the dollar's, the later, moved on to a business day of
+    both centres and New York. currency_or_pair: "EUR", "EURUSD" or "EUR/USD" in any case (see
+    currencies()); an unknown one raises ValueError."""
+    coerce = _arrays.coerce_flag(errors)
+    market = _market(currency_or_pair)
+    trades = _arrays.read_dates(trade_dates, "trade_dates", coerce)
+    first, last, holder = _arrays.result_days(trades)
+    spots, failure = _kelvarn.spot_dates(market, trades.values, first, last, holder, coerce)
+    _arrays.check_failure(failure, [trades], trades, "spot")
+    return _arrays.results(spots, trades, "dates")
+
+
+def value_dates(currency_or_pair, tenor, trade_dates, eom=True, *, errors="raise"):
+    """The start and end of a deal traded on each date, as ``kvdate value``: (starts, ends), each
+    in the form of trade_dates. tenor, one for every trade: "O/N" and "T/N" from the trade date
+    (or the next business day), "S/N" and "S/W" from spot, or a tenor from spot: a code ("3M",
+    "FRA6") or any count and unit ("2W", "18M", "1Y6M", "10B"). Day and week tenors end
+    Following, month and year tenors Modified Following, with the end-of-month rule unless
+    eom=False. The business days are the currency's centre's, or a pair's both centres' and
+    New York's."""
+    coerce = _arrays.coerce_flag(errors)
+    market = _market(currency_or_pair)
+    if not isinstance(tenor, str):
+        raise TypeError(f"tenor: one tenor name, not {type(tenor).__name__}")
+    trades = _arrays.read_dates(trade_dates, "trade_dates", coerce)
+    first, last, holder = _arrays.result_days(trades)
+    starts, ends, failure = _kelvarn.value_dates(
+        market, tenor, bool(eom), trades.values, first, last, holder, coerce
+    )
+    _arrays.check_failure(failure, [trades], trades, "value_dates")
+    return _arrays.results(starts, trades, "dates"), _arrays.results(ends, trades, "dates")
 
 
 def adjust(dates, convention="MF", calendar=None, *, errors="raise"):

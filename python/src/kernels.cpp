@@ -1,5 +1,6 @@
 #include "python/src/kernels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -41,10 +42,29 @@ bool outsideDays(std::int64_t start, std::int64_t end, std::size_t position, Fai
                          outsideDaysReason(startOutside ? start : end));
 }
 
+// Runs `value` on the date of each trade day that is given and within the module's days, until
+// it answers false; a day outside them, or a refusal of the library, is the element's failure.
+template <class Value>
+void forEachTrade(Column<std::int64_t> trades, std::size_t count, Failures& failures, Value value) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int64_t trade = trades[i];
+        if (trade == kMissingDay) continue;
+        if (!withinDays(trade)) {
+            if (!failures.fail(0, i, outsideDaysReason(trade))) return;
+            continue;
+        }
+        try {
+            if (!value(i, dateOfDay(trade))) return;
+        } catch (const KVException& e) {
+            if (!failures.fail(Failure::kResult, i, e.message())) return;
+        }
+    }
+}
+
 }  // namespace
 
 void endDates(Column<std::int64_t> starts, Column<std::uint8_t> tenors, Convention convention,
-              const HolidayCalendar& holidays, const ResultDays& results,
+              bool endOfMonth, const HolidayCalendar& holidays, const ResultDays& results,
               std::span<std::int64_t> out, Failures& failures) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         out[i] = kMissingDay;
@@ -59,6 +79,7 @@ void endDates(Column<std::int64_t> starts, Column<std::uint8_t> tenors, Conventi
             const DealResult deal =
                 calculateDeal(Deal{.start = dateOfDay(start),
                                    .period = Period::of(static_cast<Tenor>(tenor)),
+                                   .endOfMonth = endOfMonth,
                                    .convention = convention,
                                    .basis = Basis::Actual365,
                                    .frequency = Frequency::Annual},
@@ -73,6 +94,40 @@ void endDates(Column<std::int64_t> starts, Column<std::uint8_t> tenors, Conventi
             if (!failures.fail(Failure::kResult, i, e.message())) return;
         }
     }
+}
+
+void spotDates(const Market& market, Column<std::int64_t> trades, const ResultDays& results,
+               std::span<std::int64_t> out, Failures& failures) {
+    std::ranges::fill(out, kMissingDay);
+    forEachTrade(trades, out.size(), failures, [&](std::size_t i, const KVDate& trade) {
+        const std::int64_t spot = dayOfDate(market.spot(trade));
+        if (results.holds(spot)) {
+            out[i] = spot;
+            return true;
+        }
+        return failures.fail(Failure::kResult, i, results.refusal("the spot date", spot));
+    });
+}
+
+void valueDates(const Market& market, const ValueTerm& term, Column<std::int64_t> trades,
+                const ResultDays& results, std::span<std::int64_t> starts,
+                std::span<std::int64_t> ends, Failures& failures) {
+    std::ranges::fill(starts, kMissingDay);
+    std::ranges::fill(ends, kMissingDay);
+    forEachTrade(trades, starts.size(), failures, [&](std::size_t i, const KVDate& trade) {
+        const ValueDates dates = term.shortDate
+                                     ? market.shortDate(*term.shortDate, trade)
+                                     : market.fromSpot(trade, term.period, term.endOfMonth);
+        const std::int64_t start = dayOfDate(dates.start);
+        const std::int64_t end = dayOfDate(dates.end);
+        if (!results.holds(start))
+            return failures.fail(Failure::kResult, i, results.refusal("the start date", start));
+        if (!results.holds(end))
+            return failures.fail(Failure::kResult, i, results.refusal("the end date", end));
+        starts[i] = start;
+        ends[i] = end;
+        return true;
+    });
 }
 
 void adjustDates(Column<std::int64_t> dates, Convention convention, const HolidayCalendar& holidays,

@@ -15,7 +15,9 @@
 #include "kelvarn/date_convention.h"
 #include "kelvarn/day_count.h"
 #include "kelvarn/holiday_calendar.h"
+#include "kelvarn/period.h"
 #include "kelvarn/tenor.h"
+#include "kelvarn/value_dates.h"
 #include "python/src/day_numbers.h"
 
 namespace kelvarn::python {
@@ -63,11 +65,30 @@ private:
     std::span<const T> values_;
 };
 
-// The end date of each deal: its start moved by its tenor, adjusted once by the convention, as
-// kvdate end and the calculator compute it (kelvarn::calculateDeal).
+// The end date of each deal: its start moved by its tenor, adjusted once by the convention, with
+// the end-of-month rule or without, as kvdate end and the calculator compute it
+// (kelvarn::calculateDeal).
 void endDates(Column<std::int64_t> starts, Column<std::uint8_t> tenors, Convention convention,
-              const HolidayCalendar& holidays, const ResultDays& results,
+              bool endOfMonth, const HolidayCalendar& holidays, const ResultDays& results,
               std::span<std::int64_t> out, Failures& failures);
+
+// The spot date of each trade date in the market.
+void spotDates(const Market& market, Column<std::int64_t> trades, const ResultDays& results,
+               std::span<std::int64_t> out, Failures& failures);
+
+// What a deal from spot runs for: a short date, or a period from spot with the end-of-month rule
+// or without.
+struct ValueTerm {
+    std::optional<ShortDate> shortDate = std::nullopt;
+    Period period = {};
+    bool endOfMonth = true;
+};
+
+// The start and end of a deal traded on each date, under the market's rules; both missing
+// where either fails or the trade date is missing.
+void valueDates(const Market& market, const ValueTerm& term, Column<std::int64_t> trades,
+                const ResultDays& results, std::span<std::int64_t> starts,
+                std::span<std::int64_t> ends, Failures& failures);
 
 // Each date adjusted by the convention.
 void adjustDates(Column<std::int64_t> dates, Convention convention, const HolidayCalendar& holidays,

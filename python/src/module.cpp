@@ -17,11 +17,13 @@
 #include <vector>
 
 #include "kelvarn/business_centres.h"
+#include "kelvarn/currencies.h"
 #include "kelvarn/holiday_calendar.h"
 #include "kelvarn/import/holiday_choice.h"
 #include "kelvarn/import/holiday_file.h"
 #include "kelvarn/kv_exception.h"
 #include "kelvarn/term_names.h"
+#include "kelvarn/value_dates.h"
 #include "kv_build_info.h"
 #include "python/src/day_numbers.h"
 #include "python/src/kernels.h"
@@ -130,6 +132,29 @@ std::vector<std::pair<std::string, std::string>> namesOf() {
     return names;
 }
 
+// A deal's term from spot: a short date ("O/N", "T/N", "S/N", "S/W"), a tenor code ("3M",
+// "FRA6") or any count and unit ("18M", "1Y6M", "10B").
+ValueTerm valueTermOf(const std::string& tenor, bool endOfMonth) {
+    if (const std::optional<ShortDate> shortDate = parseShortDate(tenor))
+        return {.shortDate = shortDate, .endOfMonth = endOfMonth};
+    if (const std::optional<Tenor> code = parseTerm<Tenor>(tenor))
+        return {.period = Period::of(*code), .endOfMonth = endOfMonth};
+    if (const std::optional<Period> period = Period::parse(tenor))
+        return {.period = *period, .endOfMonth = endOfMonth};
+    throw py::value_error("tenor: unknown tenor '" + printableExcerpt(tenor, 40) +
+                          "'; O/N, T/N, S/N, S/W, a count and a unit from 1 to 10,000 years' "
+                          "worth (10D, 2W, 18M, 5Y, 1Y6M, 10B) or a tenor code (F4, FRA6)");
+}
+
+// The market of a currency or a pair; an unknown one raises ValueError naming the argument.
+Market marketOf(const std::string& currencyOrPair, CentreCalendars& calendars) {
+    try {
+        return Market(currencyOrPair, calendars);
+    } catch (const KVException& e) {
+        throw py::value_error(std::string("currency_or_pair: ") + e.message());
+    }
+}
+
 template <class Result, class Loop>
 py::tuple run(std::size_t count, bool coerce, Loop&& loop) {
     py::array_t<Result> out(static_cast<py::ssize_t>(count));
@@ -223,15 +248,57 @@ PYBIND11_MODULE(_kelvarn, m) {
         return py::make_tuple(std::move(codes), failureOf(failures));
     });
 
-    m.def("end_dates", [](const Days& starts, const Codes& tenors, int convention,
+    m.def("currencies", [] {
+        std::vector<py::tuple> rows;
+        for (const Currency& currency : currencies()) {
+            rows.push_back(py::make_tuple(std::string(currency.code), std::string(currency.name),
+                                          currency.spotLag, std::string(currency.centre),
+                                          std::string(findTermName(currency.basis)->code)));
+        }
+        return rows;
+    });
+
+    m.def("end_dates", [](const Days& starts, const Codes& tenors, int convention, bool eom,
                           const HolidayTable& table, std::int64_t first, std::int64_t last,
                           std::string holder, bool coerce) {
         const ResultDays results = resultDays(first, last, std::move(holder));
         return run<std::int64_t>(
             elementCount({starts.size(), tenors.size()}), coerce, [&](auto out, auto& failures) {
                 endDates(columnOf(starts), columnOf(tenors), static_cast<Convention>(convention),
-                         table.holidays(), results, out, failures);
+                         eom, table.holidays(), results, out, failures);
             });
+    });
+    // The market's calendars are built for the call; the loops only read them.
+    m.def("spot_dates", [](const std::string& currencyOrPair, const Days& trades,
+                           std::int64_t first, std::int64_t last, std::string holder, bool coerce) {
+        CentreCalendars calendars;
+        const Market market = marketOf(currencyOrPair, calendars);
+        const ResultDays results = resultDays(first, last, std::move(holder));
+        return run<std::int64_t>(static_cast<std::size_t>(trades.size()), coerce,
+                                 [&](auto out, auto& failures) {
+                                     spotDates(market, columnOf(trades), results, out, failures);
+                                 });
+    });
+    m.def("value_dates", [](const std::string& currencyOrPair, const std::string& tenor, bool eom,
+                            const Days& trades, std::int64_t first, std::int64_t last,
+                            std::string holder, bool coerce) {
+        CentreCalendars calendars;
+        const Market market = marketOf(currencyOrPair, calendars);
+        const ValueTerm term = valueTermOf(tenor, eom);
+        const ResultDays results = resultDays(first, last, std::move(holder));
+        const auto count = static_cast<py::ssize_t>(trades.size());
+        py::array_t<std::int64_t> starts(count);
+        py::array_t<std::int64_t> ends(count);
+        Failures failures(coerce);
+        {
+            const std::span<std::int64_t> startDays(starts.mutable_data(),
+                                                    static_cast<std::size_t>(count));
+            const std::span<std::int64_t> endDays(ends.mutable_data(),
+                                                  static_cast<std::size_t>(count));
+            py::gil_scoped_release unlocked;
+            valueDates(market, term, columnOf(trades), results, startDays, endDays, failures);
+        }
+        return py::make_tuple(std::move(starts), std::move(ends), failureOf(failures));
     });
     m.def("adjust", [](const Days& dates, int convention, const HolidayTable& table,
                        std::int64_t first, std::int64_t last, std::string holder, bool coerce) {

@@ -365,8 +365,18 @@ BAD_NAMES = [
      "calendar: a Calendar, centre codes or None"),
     ("errors misspelt", lambda: kelvarn.adjust("2023-06-30", "F", errors="ignore"), ValueError,
      "errors must be 'raise' or 'coerce'"),
-    ("end of month", lambda: kelvarn.end_date("2023-06-30", "1M", eom=True),
-     NotImplementedError, "the end-of-month rule is not offered"),
+    ("unknown currency", lambda: kelvarn.spot("XYZ", "2023-06-30"), ValueError,
+     'currency_or_pair: Unknown currency or currency pair "XYZ"'),
+    ("a pair of one currency", lambda: kelvarn.value_dates("EUREUR", "1M", "2023-06-30"),
+     ValueError, 'currency_or_pair: A pair of one currency twice "EUREUR"'),
+    ("currency as a number", lambda: kelvarn.spot(978, "2023-06-30"), TypeError,
+     "currency_or_pair: a currency"),
+    ("a tenor of zero from spot", lambda: kelvarn.value_dates("EUR", "0M", "2023-06-30"),
+     ValueError, "tenor: unknown tenor '0M'"),
+    ("a tenor past 10,000 years", lambda: kelvarn.value_dates("EUR", "99999Y", "2023-06-30"),
+     ValueError, "tenor: unknown tenor '99999Y'"),
+    ("tenors from spot as an array", lambda: kelvarn.value_dates("EUR", ["1M"], "2023-06-30"),
+     TypeError, "tenor: one tenor name"),
 ]
 
 
@@ -412,6 +422,8 @@ def test_no_input_crashes_the_interpreter():
         lambda a, b, e: kelvarn.days(a, b, "30E+/360", errors=e),
         lambda a, b, e: kelvarn.year_fraction(a, b, "ACT/ACT", 2, errors=e),
         lambda a, b, e: kelvarn.holidays("EUTA", a, b),
+        lambda a, b, e: kelvarn.spot("EUR/GBP", a, errors=e),
+        lambda a, b, e: kelvarn.value_dates("JPY", "S/W", a, errors=e),
     ]
     for _ in range(3000):
         first, second = junk(rng), junk(rng)

@@ -17,7 +17,7 @@ TEST(BatchTest, GoodAndBadLinesKeepTheirPlacesAndUnknownColumnsPassThrough) {
         "T1,2023-06-30,3M,ACT/360,MF\r\n"
         "T2,2023-02-30,3M,,\r\n"
         "\"T3, \"\"big\"\"\",2023-06-30,3M,,F\r\n"
-        "T4,2023-06-30,4M,,\r\n"
+        "T4,2023-06-30,4X,,\r\n"
         "T5,2023-06-30,1Y,act/act,p\r\n"
         "T6,2023-06-30,3M,ACT/363,\r\n"
         "T7,2023-06-30,3M\r\n"
@@ -32,10 +32,10 @@ TEST(BatchTest, GoodAndBadLinesKeepTheirPlacesAndUnknownColumnsPassThrough) {
               "T1,2023-06-30,3M,ACT/360,MF,2023-09-29,91,0.252778,\r\n"
               "T2,2023-02-30,3M,,,,,,start: '2023-02-30': February 2023 has 28 days\r\n"
               "\"T3, \"\"big\"\"\",2023-06-30,3M,,F,2023-10-02,94,0.257534,\r\n"
-              "T4,2023-06-30,4M,,,,,,\"tenor: unknown tenor '4M' (one of 1D, 1W, 1M, 3M, 6M, 9M, "
-              "1Y, 2Y, 3Y, 4Y, 5Y, 7Y, 10Y, 15Y, 20Y, 30Y, F1, F2, F3, F4, F5, F6, F7, F8, F9, "
-              "F10, F11, F12, FRA1, FRA2, FRA3, FRA4, FRA5, FRA6, FRA7, FRA8, FRA9, FRA10, "
-              "FRA11, FRA12)\"\r\n"
+              "T4,2023-06-30,4X,,,,,,\"tenor: unknown tenor '4X' (a count and a unit D, W, M, "
+              "Y or B: 10D, 2W, 18M, 5Y, 1Y6M, 10B; or F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, "
+              "F11, F12, FRA1, FRA2, FRA3, FRA4, FRA5, FRA6, FRA7, FRA8, FRA9, FRA10, FRA11, "
+              "FRA12)\"\r\n"
               "T5,2023-06-30,1Y,act/act,p,2024-06-28,364,0.995920,\r\n"
               "T6,2023-06-30,3M,ACT/363,,,,,\"basis: unknown basis 'ACT/363' (one of ACT/365, "
               "ACT/360, 30/360, 30E/360, 30E+/360, ACT/ACT ISDA, ACT/ACT AFB, ACT/ACT ICMA, "
@@ -128,7 +128,7 @@ const HeaderCase kHeaderErrors[] = {
     {"",                         "kvdate: no header line on standard input\n"},
     {"\n\n",                     "kvdate: no header line on standard input\n"},
     {"start,date\n",             "kvdate: header line: no column 'tenor'\n"},
-    {"tenor\n",                  "kvdate: header line: no column 'start'\n"},
+    {"tenor\n",                  "kvdate: header line: no column 'start' (nor 'trade_date' and 'currency' for lines valued from spot)\n"},
     {"start,tenor,Start\n",      "kvdate: header line: column 'start' appears twice\n"},
     {"start,tenor,\"basis\n",    "kvdate: header line: quoted field not closed at the end of the input\n"},
 };

@@ -18,15 +18,16 @@ struct ErrorCase {
 };
 
 const std::string kTenors =
-    "(one of 1D, 1W, 1M, 3M, 6M, 9M, 1Y, 2Y, 3Y, 4Y, 5Y, 7Y, 10Y, 15Y, 20Y, 30Y, F1, F2, F3, F4, "
-    "F5, F6, F7, F8, F9, F10, F11, F12, FRA1, FRA2, FRA3, FRA4, FRA5, FRA6, FRA7, FRA8, FRA9, "
-    "FRA10, FRA11, FRA12)";
+    "(a count and a unit D, W, M, Y or B: 10D, 2W, 18M, 5Y, 1Y6M, 10B; or F1, F2, F3, F4, F5, F6, "
+    "F7, F8, F9, F10, F11, F12, FRA1, FRA2, FRA3, FRA4, FRA5, FRA6, FRA7, FRA8, FRA9, FRA10, "
+    "FRA11, "
+    "FRA12)";
 
 // clang-format off
 const ErrorCase kErrors[] = {
     // Usage errors: status 2.
     {{},                                                 2, "kvdate: A subcommand is required"},
-    {{"start", "2023-06-30", "3M"},                      2, "kvdate: unknown command 'start' (one of end, holidays, batch)"},
+    {{"start", "2023-06-30", "3M"},                      2, "kvdate: unknown command 'start' (one of end, days, spot, value, holidays, batch)"},
     {{"end", "2023-06-30"},                              2, "kvdate: TENOR is required"},
     {{"end", "2023-06-30", "3M", "--foo"},               2, "kvdate: The following argument was not expected: --foo"},
     {{"end", "2023-06-30", "3M", "extra"},               2, "kvdate: The following argument was not expected: extra"},
@@ -35,7 +36,7 @@ const ErrorCase kErrors[] = {
     {{"end", "\x1b]0;" + std::string(100, 'x'), "3M"}, 2, "kvdate: START: '?]0;xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' is not a date in the form YYYY-MM-DD"},
     {{"end", "2023-06-30", "3M", "--basis"},             2, "kvdate: --basis: 1 required NAME missing"},
     {{"end", "2023-06-30", "3M", "--basis", "ACT/360", "--basis", "ACT/365"}, 2, "kvdate: --basis: At Most 1 required but received 2"},
-    {{"end", "2023-06-30", "4M"},                        2, "kvdate: TENOR: unknown tenor '4M' " + kTenors},
+    {{"end", "2023-06-30", "4X"},                        2, "kvdate: TENOR: unknown tenor '4X' " + kTenors},
     {{"end", "2023-06-30", ""},                          2, "kvdate: TENOR: unknown tenor '' " + kTenors},
     {{"end", "2023-06-30", "3M", "--convention", "MFX"}, 2, "kvdate: --convention: unknown convention 'MFX' (one of MF, P, F, IMM)"},
     {{"end", "2023-06-30", "3M", "--basis", "ACT/363"},  2, "kvdate: --basis: unknown basis 'ACT/363' (one of ACT/365, ACT/360, 30/360, 30E/360, 30E+/360, ACT/ACT ISDA, ACT/ACT AFB, ACT/ACT ICMA, ACT/365L, NL/365, ACT/364, ACT/365.25, ACT/366, BUS/252, 30U/360, 30E/360 ISDA, ACT/ACT PERIOD)"},
