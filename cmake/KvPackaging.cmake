@@ -2,6 +2,7 @@
 #   kvdatecalc      the program, its desktop entry and icons (component app)
 #   libkelvarn-dev  the date library's headers, static library and CMake package (component dev)
 #   python3-kelvarn the Python module kelvarn (component python; not in the sanitizer build)
+# each with its copyright file and changelog, the programs with their manual pages.
 set(CPACK_PACKAGE_VENDOR "${KV_COMPANY_NAME}")
 set(CPACK_PACKAGE_CONTACT "${KV_COMPANY_NAME} <support@kelvarn.example>")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -18,9 +19,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 set(CPACK_DEBIAN_APP_PACKAGE_NAME kvdatecalc)
 set(CPACK_DEBIAN_APP_PACKAGE_SECTION utils)
+# Debian's policy keeps each line of a long description within 80 characters.
 set(CPACK_DEBIAN_APP_DESCRIPTION "desktop date calculator for money-market and bond dates
-Pick a start date, a business-day convention, a day-count basis and a tenor; the window
-shows at once the end date, the number of days and the year fraction between the two dates.")
+Pick a start date, a business-day convention, a day-count basis and a tenor;
+the window shows at once the end date, the number of days and the year
+fraction between the two dates. kvdate computes the same from the command
+line and from CSV files.")
 # What the programs load at run time without linking to it: the X11 platform plugin, the font
 # that stands in for Arial, xdg-open for the About box's web and mail links, and libical
 # (libical.so.3) for the first iCalendar file they read.
@@ -29,10 +33,12 @@ set(CPACK_DEBIAN_APP_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, xdg-uti
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libkelvarn-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_DESCRIPTION "date library of the KV Date Calculator, development files
-Calendar dates, holiday calendars of financial centres, business-day conventions, tenors and
-day-count bases in standard C++20: the headers, the static libraries and a CMake package, used
-with find_package(kelvarn CONFIG REQUIRED) and the targets kelvarn::kelvarn and
-kelvarn::kelvarn_import (holidays from iCalendar files and date lists, through libical).")
+Calendar dates, holiday calendars of financial centres, business-day
+conventions, tenors and day-count bases in standard C++20: the headers, the
+static libraries and a CMake package, used with
+find_package(kelvarn CONFIG REQUIRED) and the targets kelvarn::kelvarn and
+kelvarn::kelvarn_import (holidays from iCalendar files and date lists,
+through libical).")
 # kelvarn_import loads libical (libical.so.3) when a program first reads an iCalendar file, so
 # the programs built with it need the library at run time, though not its headers.
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libical3")
@@ -40,10 +46,11 @@ set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libical3")
 set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-kelvarn)
 set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
 set(CPACK_DEBIAN_PYTHON_DESCRIPTION "money-market dates for NumPy, pandas and Dask
-The date library of the KV Date Calculator as the Python module kelvarn: end dates of deals
-by tenor, business-day conventions, the holiday calendars of financial centres and of
-iCalendar files, and day-count bases, over NumPy arrays, pandas Series and single dates, by
-the same rules as the calculator and kvdate.")
+The date library of the KV Date Calculator as the Python module kelvarn: end
+dates of deals by tenor, business-day conventions, the holiday calendars of
+financial centres and of iCalendar files, and day-count bases, over NumPy
+arrays, pandas Series and single dates, by the same rules as the calculator
+and kvdate.")
 # The extension is built for one version of Debian's python3 (its file name says which) and
 # reads NumPy arrays; pandas is what most callers hand it, Dask what spreads it over a cluster.
 # libical (libical.so.3) is loaded when a calendar first reads an iCalendar file.
@@ -76,4 +83,7 @@ set(CPACK_DEBIAN_PYTHON_PACKAGE_CONTROL_EXTRA
 # Maintainer scripts executable, the other control files read-only, whatever the umask.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
+if(NOT KV_SANITIZE AND NOT KV_FUZZ)
+    include(cmake/KvDebianDocs.cmake)
+endif()
 include(CPack)

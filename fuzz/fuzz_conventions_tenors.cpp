@@ -25,7 +25,14 @@ constexpr const char* kUnknownTenor = "Unknown tenor";
 constexpr const char* kUnknownTenorForAdd = "Unknown tenor passed to addTenor";
 constexpr int kMaxHolidayRecords = 64;
 
-enum Convention : std::uint8_t { kModFollowing, kFollowing, kPreceding, kImm, kConventionCount };
+enum Convention : std::uint8_t {
+    kModFollowing,
+    kFollowing,
+    kPreceding,
+    kImm,
+    kNextImm,
+    kConventionCount
+};
 
 enum class Unit { Days, Months, Years };
 struct TenorStep {
@@ -120,7 +127,9 @@ Expected businessDay(std::optional<std::int64_t> found) {
     return {true, nullptr, found};
 }
 
-Expected imm(std::int64_t serial, const model::Holidays& holidays) {
+// The IMM date on or before the day (step -1) or on or after it (step +1), found by walking
+// month by month.
+Expected imm(std::int64_t serial, const model::Holidays& holidays, int step) {
     const civil::Ymd at = model::civilAt(serial);
     std::int32_t year = at.year;
     std::int32_t month = at.month;
@@ -128,15 +137,16 @@ Expected imm(std::int64_t serial, const model::Holidays& holidays) {
         if (month % 3 == 0) {
             const std::int64_t immSerial =
                 civil::serialOf({year, month, thirdWednesday(year, month)});
-            if (immSerial <= serial) {
+            if (step < 0 ? immSerial <= serial : immSerial >= serial) {
                 if (!props::isGregorian(immSerial)) return {};
                 if (holidays.contains(immSerial)) return {true, kHolidayOnImmDay, immSerial};
                 return {true, nullptr, immSerial};
             }
         }
-        if (--month == 0) {
-            month = 12;
-            --year;
+        month += step;
+        if (month == 0 || month == 13) {
+            month = step < 0 ? 12 : 1;
+            year += step;
         }
     }
 }
@@ -152,7 +162,8 @@ Expected adjustModel(std::uint8_t convention, std::int64_t serial,
             break;
     }
     if (!props::isGregorian(serial)) return {};
-    if (convention == kImm) return imm(serial, holidays);
+    if (convention == kImm) return imm(serial, holidays, -1);
+    if (convention == kNextImm) return imm(serial, holidays, +1);
     const std::optional<std::int64_t> next = model::businessOnOrAfter(serial, holidays);
     if (!next) return businessDay(next);
     // Only the month number is compared: December into January is a change of month too.

@@ -70,6 +70,25 @@ void Imm::adjust(KVDate& date, const HolidayCalendar& holidays) const {
     if (holidays.isHoliday(date)) throw KVException(kHolidayOnImmDay);
 }
 
+void NextImm::adjust(KVDate& date, const HolidayCalendar& holidays) const {
+    std::int32_t year = date.year;
+    // The quarter month at or after the date's month; in a quarter month itself, a day after
+    // its IMM date already belongs to the next quarter.
+    std::int32_t month =
+        date.month + (kMonthsPerQuarter - date.month % kMonthsPerQuarter) % kMonthsPerQuarter;
+    std::int32_t day = Imm::immDay(month, year);
+    if (month == date.month && date.day > day) {
+        month += kMonthsPerQuarter;
+        if (month > 12) {
+            month -= 12;
+            ++year;
+        }
+        day = Imm::immDay(month, year);
+    }
+    date.changeTo(day, month, year);
+    if (holidays.isHoliday(date)) throw KVException(kHolidayOnImmDay);
+}
+
 // The first of the month falls on the weekday of its 15th, which every month has (the
 // conversions skip 1 March 300). In the years 301 to 9999, where KVDate's serial numbers are the
 // calendar's own (civil_days.h), the weekday comes straight from the calendar in integers: every
@@ -96,20 +115,25 @@ std::unique_ptr<DateConvention> makeDateConvention(std::uint8_t code) {
             return std::make_unique<Preceding>();
         case 3:
             return std::make_unique<Imm>();
+        case 4:
+            return std::make_unique<NextImm>();
         default:
             throw KVException(kUnknownConvention);
     }
 }
 
 // In the order the tools present them: the window lists the three conventions deposits roll by.
+// A desk rolling a date "to IMM" means the next IMM date, so that name goes forward; the roll
+// back to the IMM date before is named for its direction.
 template <>
 std::span<const TermName<Convention>> termNames<Convention>() {
     // clang-format off
-    static constexpr std::array<TermName<Convention>, 4> kNames = {{
-        {Convention::ModFollowing, "MF",  "Modified Following", true},
-        {Convention::Preceding,    "P",   "Preceding",          true},
-        {Convention::Following,    "F",   "Following",          true},
-        {Convention::Imm,          "IMM", "IMM",                false},
+    static constexpr std::array<TermName<Convention>, 5> kNames = {{
+        {Convention::ModFollowing, "MF",            "Modified Following", true},
+        {Convention::Preceding,    "P",             "Preceding",          true},
+        {Convention::Following,    "F",             "Following",          true},
+        {Convention::NextImm,      "IMM",           "Next IMM date",      false},
+        {Convention::Imm,          "IMM-PRECEDING", "Preceding IMM date", false},
     }};
     // clang-format on
     return kNames;

@@ -55,6 +55,15 @@ public:
     static std::int32_t immDay(std::int32_t month, std::int32_t year);
 };
 
+// The earliest IMM date on or after the date: the next quarterly settlement of the futures
+// exchanges, which is what a desk means by rolling a date to IMM. Like Imm it never steps over
+// a holiday: an IMM date in the calendar is the error "Holiday defined on ImmDay", and the date
+// is then left on that IMM date.
+class NextImm final : public DateConvention {
+public:
+    void adjust(KVDate& date, const HolidayCalendar& holidays) const override;
+};
+
 // The conventions by name, over their one-byte codes. Every byte value is a valid Convention
 // object; the factory refuses those that name no convention.
 enum class Convention : std::uint8_t {
@@ -62,9 +71,10 @@ enum class Convention : std::uint8_t {
     Following = 1,
     Preceding = 2,
     Imm = 3,
+    NextImm = 4,
 };
 
-// 0 ModFollowing, 1 Following, 2 Preceding, 3 Imm; any other code throws
+// 0 ModFollowing, 1 Following, 2 Preceding, 3 Imm, 4 NextImm; any other code throws
 // "Unknown date convention".
 std::unique_ptr<DateConvention> makeDateConvention(std::uint8_t code);
 

@@ -70,18 +70,30 @@ int CsvReader::peek() {
 int CsvReader::get() {
     const int c = peek();
     if (c >= 0) ++pos_;
-    if (c == '\n') ++line_;
+    // A line ends at LF, at CRLF (counted at its LF) or at a CR alone.
+    if (c == '\n' || (c == '\r' && peek() != '\n')) ++line_;
     return c;
+}
+
+// Spreadsheets often begin a UTF-8 file with the byte-order mark EF BB BF; it is no part of the
+// first field's name.
+void CsvReader::skipByteOrderMark() {
+    constexpr unsigned char kMark[] = {0xEF, 0xBB, 0xBF};
+    if (peek() < 0 || size_ - pos_ < sizeof kMark) return;
+    for (std::size_t i = 0; i < sizeof kMark; ++i)
+        if (static_cast<unsigned char>(buffer_[pos_ + i]) != kMark[i]) return;
+    pos_ += sizeof kMark;
 }
 
 bool CsvReader::next(CsvRecord& record) {
     enum class State { FieldStart, Unquoted, Quoted, AfterQuote };
     if (ended_ && pos_ == size_) return false;
+    if (line_ == 1 && pos_ == 0) skipByteOrderMark();
 
     // Blank lines are skipped before the record starts.
     int c = get();
-    while (c == '\n' || (c == '\r' && peek() == '\n')) {
-        if (c == '\r') get();
+    while (c == '\n' || c == '\r') {
+        if (c == '\r' && peek() == '\n') get();
         c = get();
     }
     if (c < 0) return false;
@@ -99,7 +111,7 @@ bool CsvReader::next(CsvRecord& record) {
     };
     State state = State::FieldStart;
     for (; c >= 0; c = get()) {
-        const bool lineBreak = c == '\n' || (c == '\r' && peek() == '\n');
+        const bool lineBreak = c == '\n' || c == '\r';
         if (state == State::Quoted) {
             if (c == '"') {
                 state = State::AfterQuote;
@@ -109,7 +121,7 @@ bool CsvReader::next(CsvRecord& record) {
             continue;
         }
         if (lineBreak) {
-            if (c == '\r') get();
+            if (c == '\r' && peek() == '\n') get();
             break;
         }
         if (c == ',') {

@@ -18,11 +18,12 @@ struct CsvRecord {
     bool fatal = false;
 };
 
-// Reads RFC 4180 CSV one record at a time: fields separated by commas, records ended by CRLF or
-// LF, fields in double quotes holding commas, line breaks and doubled quotes. Memory stays
-// flat however long the input: the reader holds one buffer of input and one record.
+// Reads RFC 4180 CSV one record at a time: fields separated by commas, records ended by CRLF,
+// LF or a CR alone (as older spreadsheets on the Mac write), a UTF-8 byte-order mark before the
+// first record skipped, fields in double quotes holding commas, line breaks and doubled quotes.
+// Memory stays flat however long the input: the reader holds one buffer of input and one record.
 //
-// Lenient where a line can still be read: a bare CR is data, and a quote inside an unquoted
+// Lenient where a line can still be read: a quote inside an unquoted
 // field or text after a closing quote is kept as data with a problem noted. Lines with no
 // characters at all are skipped.
 //
@@ -48,6 +49,7 @@ private:
     int get();
     int peek();
     void refill();
+    void skipByteOrderMark();
 
     std::istream& in_;
     std::array<char, 1 << 16> buffer_{};

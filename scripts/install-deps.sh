@@ -13,6 +13,7 @@ packages=(
     at-spi2-core python3-pyatspi dbus-daemon
     pybind11-dev python3-dev python3-numpy python3-pandas python3-dask python3-distributed
     python3-pytest
+    help2man lintian
 )
 
 missing=()

@@ -206,8 +206,9 @@ def end_date(start, tenor, convention="MF", calendar=None, eom=False, *, errors=
 
     start: dates (taken as given, also on a weekend or a holiday). tenor: a tenor name ("3M",
     "1Y", "FRA6" ...; see tenors()) or an array of them. convention: "MF" (Modified
-    Following), "F", "P" or "IMM", by code or name in any case. calendar: a Calendar, centre
-    codes such as "GBLO+USNY", or None for weekends only. eom: the end-of-month rule, as
+    Following), "F", "P", "IMM" (the next IMM date) or "IMM-PRECEDING", by code or name in any
+    case. calendar: a Calendar, centre codes such as "GBLO+USNY", or None for weekends only.
+    eom: the end-of-month rule, as
     ``kvdate end --eom``: a month or year tenor from the last business day of a month (in the
     calendar) ends on the last business day of the end month (28 April 2023 + 1M is 31 May).
     Without it month ends follow the library's month arithmetic: 31 January + 1M is the last
@@ -275,8 +276,8 @@ def value_dates(currency_or_pair, tenor, trade_dates, eom=True, *, errors="raise
 def adjust(dates, convention="MF", calendar=None, *, errors="raise"):
     """Each date adjusted by the business-day convention against the calendar: "MF" the next
     business day unless that is in the next month (then the one before), "F" the next, "P" the
-    previous, "IMM" the IMM date (third Wednesday of March, June, September, December) on or
-    before it."""
+    previous, "IMM" the next IMM date (third Wednesday of March, June, September, December) on
+    or after it, "IMM-PRECEDING" the IMM date on or before it."""
     coerce = _arrays.coerce_flag(errors)
     convention_code = _arrays.term_code("convention", convention, "convention")
     table = _calendar(calendar)._table

@@ -24,7 +24,8 @@ END_DATES = [
     ("2024-02-29", "1Y", "MF", None, "2025-02-28", "29 February in a common year"),
     ("2023-06-30", "F1", "MF", None, "2023-09-29", "a futures strip is a quarter"),
     ("2023-06-30", "FRA6", "MF", None, "2023-12-29", "30 Dec a Saturday, 1 Jan a later month"),
-    ("2023-06-30", "3M", "IMM", None, "2023-09-20", "the third Wednesday of September"),
+    ("2023-06-30", "3M", "IMM-PRECEDING", None, "2023-09-20", "the third Wednesday of September"),
+    ("2023-06-30", "3M", "IMM", None, "2023-12-20", "30 September is past September's"),
     ("2023-02-08", "3M", "MF", "GBLO", "2023-05-09", "8 May 2023, the coronation holiday"),
     ("2023-02-08", "3M", "MF", None, "2023-05-08", "a Monday without holidays"),
     ("2024-03-25", "1W", "MF", "GBLO+USNY", "2024-04-02", "1 April 2024, Easter Monday in London"),
@@ -43,7 +44,7 @@ def test_end_dates_of_hand_worked_deals(start, tenor, convention, calendar, end,
 def test_one_call_computes_a_book_of_tenors_and_conventions_alike():
     starts = np.array([r[0] for r in END_DATES], dtype="M8[D]")
     tenors = np.array([r[1] for r in END_DATES])
-    for convention in ("MF", "F", "P", "IMM"):
+    for convention in ("MF", "F", "P", "IMM", "IMM-PRECEDING"):
         for calendar in (None, "GBLO", "GBLO+USNY"):
             rows = [r for r in END_DATES if r[2] == convention and r[3] == calendar]
             if not rows:
@@ -71,8 +72,12 @@ ADJUSTMENTS = [
     ("2023-01-02", "F", "JPTO", "2023-01-04", "Tokyo's bank holidays to 3 January"),
     ("2023-05-01", "F", "EUTA", "2023-05-02", "Labour Day, a TARGET closing day"),
     ("2023-06-21", "IMM", None, "2023-06-21", "the third Wednesday of June"),
-    ("2023-06-20", "IMM", None, "2023-03-15", "the day before: March's"),
-    ("2023-01-10", "IMM", "GBLO", "2022-12-21", "back into the year before"),
+    ("2023-06-20", "IMM", None, "2023-06-21", "the day before: June's"),
+    ("2023-06-22", "IMM", "GBLO", "2023-09-20", "the day after: September's"),
+    ("2023-12-21", "IMM", None, "2024-03-20", "on into the next year"),
+    ("2023-06-21", "IMM-PRECEDING", None, "2023-06-21", "the third Wednesday of June"),
+    ("2023-06-20", "IMM-PRECEDING", None, "2023-03-15", "the day before: March's"),
+    ("2023-01-10", "IMM-PRECEDING", "GBLO", "2022-12-21", "back into the year before"),
 ]
 
 
@@ -100,8 +105,8 @@ def test_an_imm_date_that_is_a_holiday_is_a_failed_element(tmp_path):
 def test_a_result_before_the_first_day_is_refused():
     # The IMM date before 1 February 301 is in December 300, which the module does not name.
     with pytest.raises(kelvarn.ElementError, match="^adjust: the adjusted date 0300-12-"):
-        kelvarn.adjust("0301-02-01", "IMM")
-    assert kelvarn.adjust("0301-02-01", "IMM", errors="coerce") is None
+        kelvarn.adjust("0301-02-01", "IMM-PRECEDING")
+    assert kelvarn.adjust("0301-02-01", "IMM-PRECEDING", errors="coerce") is None
 
 
 BUSINESS_DAYS = [
@@ -179,7 +184,8 @@ def test_every_basis_frequency_and_convention_the_library_names_is_taken():
 
 def test_names_of_the_terms():
     assert kelvarn.conventions() == {"MF": "Modified Following", "P": "Preceding",
-                                     "F": "Following", "IMM": "IMM"}
+                                     "F": "Following", "IMM": "Next IMM date",
+                                     "IMM-PRECEDING": "Preceding IMM date"}
     assert kelvarn.frequencies() == {"1": "Annual", "2": "Semi-annual", "4": "Quarterly"}
     bases = kelvarn.bases()
     for code, text in [("ACT/365", "Actual/365"), ("ACT/360", "Actual/360"),

@@ -259,7 +259,7 @@ def test_imm_dates_are_third_wednesdays_in_every_year():
     first, last = dt.date(302, 1, 1).toordinal(), dt.date(9999, 12, 31).toordinal()
     dates = [dt.date.fromordinal(rng.randrange(first, last)) for _ in range(20_000)]
     np.testing.assert_array_equal(
-        kelvarn.adjust(np.array(dates, dtype="M8[D]"), "IMM"),
+        kelvarn.adjust(np.array(dates, dtype="M8[D]"), "IMM-PRECEDING"),
         np.array([imm_on_or_before(d) for d in dates], dtype="M8[D]"))
 
 

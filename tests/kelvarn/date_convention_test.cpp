@@ -17,6 +17,7 @@ using kelvarn::HolidayCalendar;
 using kelvarn::Imm;
 using kelvarn::KVDate;
 using kelvarn::ModFollowing;
+using kelvarn::NextImm;
 using kelvarn::Preceding;
 
 namespace {
@@ -148,6 +149,54 @@ TEST(Imm, LatestImmDateOnOrBeforeEveryDay) {
     }
 }
 
+// Hand-worked from a printed calendar: the third Wednesdays of the quarter months.
+TEST(NextImm, HandWorkedDates) {
+    const struct {
+        Ymd date;
+        Ymd imm;
+    } cases[] = {
+        {{2023, 7, 1}, {2023, 9, 20}},   {{2023, 6, 21}, {2023, 6, 21}},
+        {{2023, 6, 22}, {2023, 9, 20}},  {{2023, 6, 20}, {2023, 6, 21}},
+        {{2023, 12, 21}, {2024, 3, 20}}, {{2024, 1, 1}, {2024, 3, 20}},
+        {{2024, 3, 20}, {2024, 3, 20}},  {{2024, 2, 29}, {2024, 3, 20}},
+        {{2000, 12, 21}, {2001, 3, 21}},
+    };
+    const HolidayCalendar none;
+    for (const auto& c : cases) EXPECT_EQ(adjusted(NextImm(), c.date, none), c.imm) << c.date.day;
+}
+
+// Every day goes forward to the earliest of the scanned IMM dates not before it.
+TEST(NextImm, EarliestImmDateOnOrAfterEveryDay) {
+    const HolidayCalendar none;
+    std::vector<Ymd> immDates;
+    for (std::int32_t year = 1998; year <= 2002; ++year) {
+        for (std::int32_t month = 3; month <= 12; month += 3) {
+            Ymd d{year, month, 15};
+            while (civil::weekdayOf(d) != kWednesday) d = civil::nextDay(d);
+            immDates.push_back(d);
+        }
+    }
+    std::size_t next = 1;
+    for (Ymd d = civil::nextDay(immDates.front()); d != immDates.back(); d = civil::nextDay(d)) {
+        ASSERT_EQ(adjusted(NextImm(), d, none), immDates[next]) << d.year << '-' << d.month;
+        if (d == immDates[next]) ++next;
+    }
+}
+
+// Past December 9999 the next IMM date is in March 10000, a Wednesday 15th like March 2000
+// (400 years are whole weeks); the tools refuse to show it.
+TEST(NextImm, HolidayOnTheImmDateIsAnErrorAndTheLastIsInTheYear10000) {
+    KVDate date = dateOf({2000, 2, 10});
+    EXPECT_EQ(thrownText([&] {
+                  NextImm().adjust(date, holidaysOn({{2000, 3, 15}}));
+              }),
+              "Holiday defined on ImmDay");
+    EXPECT_EQ(ymdOf(date), (Ymd{2000, 3, 15}));
+    KVDate last = dateOf({9999, 12, 16});
+    NextImm().adjust(last, HolidayCalendar());
+    EXPECT_EQ(ymdOf(last), (Ymd{10000, 3, 15}));
+}
+
 TEST(Imm, ImmDayIsTheThirdWednesday) {
     const struct {
         std::int32_t month;
@@ -216,10 +265,10 @@ TEST(Imm, HolidayOnTheImmDateIsAnErrorAndLeavesTheImmDate) {
 
 TEST(DateConventionFactory, MakesEachConventionAndRefusesEveryOtherCode) {
     const std::type_info* const expected[] = {&typeid(ModFollowing), &typeid(Following),
-                                              &typeid(Preceding), &typeid(Imm)};
+                                              &typeid(Preceding), &typeid(Imm), &typeid(NextImm)};
     for (int code = 0; code <= 255; ++code) {
         const auto byte = static_cast<std::uint8_t>(code);
-        if (code < 4) {
+        if (code < 5) {
             const std::unique_ptr<DateConvention> convention = kelvarn::makeDateConvention(byte);
             ASSERT_NE(convention, nullptr);
             const DateConvention& made = *convention;

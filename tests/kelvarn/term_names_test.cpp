@@ -51,7 +51,8 @@ TEST(TermNames, ConventionsBasesAndFrequencies) {
         {Convention::ModFollowing, "MF", "Modified Following"},
         {Convention::Preceding, "P", "Preceding"},
         {Convention::Following, "F", "Following"},
-        {Convention::Imm, "IMM", "IMM"},
+        {Convention::NextImm, "IMM", "Next IMM date"},
+        {Convention::Imm, "IMM-PRECEDING", "Preceding IMM date"},
     });
     expectNames<Basis>({
         {Basis::Actual365, "ACT/365", "Actual/365"},
@@ -132,7 +133,7 @@ TEST(TermNames, TheWindowsListsAndTheHelpTextsLists) {
               "Business/252|30U/360|30E/360 ISDA");
     EXPECT_EQ(windowTexts(kelvarn::termNames<Tenor>()),
               "1D|1W|1M|3M|6M|9M|1Y|2Y|3Y|4Y|5Y|7Y|10Y|15Y|20Y|30Y");
-    EXPECT_EQ(kelvarn::termCodes<Convention>(", "), "MF, P, F, IMM");
+    EXPECT_EQ(kelvarn::termCodes<Convention>(", "), "MF, P, F, IMM, IMM-PRECEDING");
     EXPECT_EQ(kelvarn::termCodes<Frequency>("|"), "1|2|4");
 }
 

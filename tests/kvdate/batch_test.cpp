@@ -22,7 +22,7 @@ TEST(BatchTest, GoodAndBadLinesKeepTheirPlacesAndUnknownColumnsPassThrough) {
         "T6,2023-06-30,3M,ACT/363,\r\n"
         "T7,2023-06-30,3M\r\n"
         "T8,9999-12-31,1D,,F\r\n"
-        "\"T9\nsecond line\",2023-06-30,1D,ACT/365,IMM\r\n"
+        "\"T9\nsecond line\",2023-06-30,1D,ACT/365,IMM-PRECEDING\r\n"
         "T10,2023-06-30,3M,,XX\r\n";
     const KvdateRun run = runKvdate({"batch"}, input);
     EXPECT_EQ(run.status, 1);
@@ -43,9 +43,9 @@ TEST(BatchTest, GoodAndBadLinesKeepTheirPlacesAndUnknownColumnsPassThrough) {
               "ACT/ACT PERIOD)\"\r\n"
               "T7,2023-06-30,3M,,,,,,3 fields where the header has 5\r\n"
               "T8,9999-12-31,1D,,F,,,,the end date falls after 31 December 9999\r\n"
-              "\"T9\nsecond line\",2023-06-30,1D,ACT/365,IMM,2023-06-21,-9,-0.024658,\r\n"
+              "\"T9\nsecond line\",2023-06-30,1D,ACT/365,IMM-PRECEDING,2023-06-21,-9,-0.024658,\r\n"
               "T10,2023-06-30,3M,,XX,,,,\"convention: unknown convention 'XX' (one of MF, P, F, "
-              "IMM)\"\r\n");
+              "IMM, IMM-PRECEDING)\"\r\n");
 }
 
 TEST(BatchTest, AllGoodLinesGiveStatusZero) {

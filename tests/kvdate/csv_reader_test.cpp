@@ -40,7 +40,12 @@ const CsvCase kCases[] = {
     {"\"line 1\nline 2\",x\n",         {{"line 1\nline 2", "x"}},         ""},
     {"\"line 1\r\nline 2\"\r\ny\r\n",  {{"line 1\r\nline 2"}, {"y"}},     ""},
     {"\n\r\na\n\n\r\nb\n\n",           {{"a"}, {"b"}},                    ""},
-    {"a\rb,c\n",                       {{"a\rb", "c"}},                   ""},
+    {"a\rb,c\n",                       {{"a"}, {"b", "c"}},               ""},
+    {"a,b\rc,d\r\r",                   {{"a", "b"}, {"c", "d"}},          ""},
+    {"\"x\ry\"\rz",                     {{"x\ry"}, {"z"}},                 ""},
+    {"\xEF\xBB\xBFstart,tenor\n",       {{"start", "tenor"}},              ""},
+    {"\xEF\xBB\xBF",                     {},                                ""},
+    {"a,\xEF\xBB\xBF\n",                {{"a", "\xEF\xBB\xBF"}},            ""},
     {" a , b \n",                      {{" a ", " b "}},                  ""},
     {"a\"b,c\n",                       {{"a\"b", "c"}},                   "quote inside an unquoted field"},
     {"\"a\"b,c\n",                     {{"ab", "c"}},                     "text after a closing quote"},
@@ -127,13 +132,15 @@ TEST(CsvReaderTest, FieldsUpToTheLimitAreKept) {
 
 // Records spanning lines, and blank lines skipped, keep the count of lines.
 TEST(CsvReaderTest, EachRecordKnowsTheLineItBeginsOn) {
-    const std::vector<kvdate::CsvRecord> records = readAll("a\r\n\n\"b\nc\",\"\r\n\"\nd\n\r\ne");
-    ASSERT_EQ(records.size(), 4u);
+    const std::vector<kvdate::CsvRecord> records =
+        readAll("a\r\n\n\"b\nc\",\"\r\n\"\nd\n\r\ne\r\rf");
+    ASSERT_EQ(records.size(), 5u);
     EXPECT_EQ(records[0].line, 1u);
     EXPECT_EQ(records[1].line, 3u);
     EXPECT_EQ(records[1].fields, (Fields{"b\nc", "\r\n"}));
     EXPECT_EQ(records[2].line, 6u);
     EXPECT_EQ(records[3].line, 8u);
+    EXPECT_EQ(records[4].line, 10u);
 }
 
 }  // namespace

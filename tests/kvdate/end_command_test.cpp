@@ -40,11 +40,13 @@ const DealCase kDeals[] = {
     {{"2023-03-31", "FRA2", "--basis", "30E/360"},           "2023-05-31\t60\t0.166667"},
     {{"2023-03-31", "FRA2", "--basis", "30/360"},            "2023-05-31\t60\t0.166667"},
     {{"2023-03-31", "FRA2", "--basis", "ACT/360"},           "2023-05-31\t61\t0.169444"},
-    // 1 July 2023 goes back to the IMM date on or before it: Wednesday 21 June, 9 days before
-    // the start.
-    {{"2023-06-30", "1D", "--convention", "IMM"},            "2023-06-21\t-9\t-0.024658"},
-    // F4 is twelve months; 20 September 2024 is a Friday.
-    {{"2023-09-20", "F4", "--convention", "IMM"},            "2024-09-18\t364\t0.997260"},
+    // IMM rolls 1 July 2023 on to the next IMM date, Wednesday 20 September; IMM-PRECEDING back
+    // to the one on or before it, Wednesday 21 June, 9 days before the start.
+    {{"2023-06-30", "1D", "--convention", "IMM"},            "2023-09-20\t82\t0.224658"},
+    {{"2023-06-30", "1D", "--convention", "imm-preceding"},  "2023-06-21\t-9\t-0.024658"},
+    // F4 is twelve months; 20 September 2024 is a Friday, after that month's IMM date (the 18th).
+    {{"2023-09-20", "F4", "--convention", "IMM"},            "2024-12-18\t455\t1.246575"},
+    {{"2023-09-20", "F4", "--convention", "IMM-PRECEDING"},  "2024-09-18\t364\t0.997260"},
     // 30 June 2024 is a Sunday: back to Friday 28 June, 364 days. ACT/ACT is the ISDA basis:
     // 185 days of 2023 over 365 and 179 of 2024 over 366. ACT/ACT PERIOD gives the coupon
     // period's fraction, whatever the days.
@@ -56,7 +58,7 @@ const DealCase kDeals[] = {
     {{"2023-06-26", "1M", "--basis", "BUS/252", "--calendar", "GBLO"}, "2023-07-26\t22\t0.087302"},
     // Names in any case.
     {{"2023-06-30", "fra3", "--convention", "mf", "--basis", "act/360"}, "2023-09-29\t91\t0.252778"},
-    {{"2023-06-30", "1w", "--basis", "30e+/360", "--convention", "Imm"}, "2023-06-21\t-9\t-0.025000"},
+    {{"2023-06-30", "1w", "--basis", "30e+/360", "--convention", "Imm"}, "2023-09-20\t80\t0.222222"},
     // The end of the range: 31 December 9999 is a Friday; from there a day forward is
     // Saturday 1 January 10000, which Preceding brings back into 9999.
     {{"9999-12-30", "1D"},                                   "9999-12-31\t1\t0.002740"},
@@ -101,8 +103,8 @@ TEST(EndCommandTest, JsonKeepsShortFractionsShortAndNegativeCountsSigned) {
                          "--json"})
                   .out,
               "{\"start\":\"2023-06-30\",\"end\":\"2024-06-28\",\"days\":364,\"years\":0.5}\n");
-    EXPECT_EQ(runKvdate({"end", "2023-06-30", "1D", "--convention", "IMM", "--basis", "ACT/360",
-                         "--json"})
+    EXPECT_EQ(runKvdate({"end", "2023-06-30", "1D", "--convention", "IMM-PRECEDING", "--basis",
+                         "ACT/360", "--json"})
                   .out,
               "{\"start\":\"2023-06-30\",\"end\":\"2023-06-21\",\"days\":-9,\"years\":-0.025}\n");
 }

@@ -56,7 +56,7 @@ TEST(KvdateCalendarTest, AnImmDateThatIsAHolidayFailsWithTheLibrarysMessage) {
     const auto file = dir.path() / "holidays.txt";
     std::ofstream(file) << "2024-06-19\n";  // the June 2024 IMM date
     const KvdateRun run =
-        runKvdate({"end", "2024-06-20", "1D", "--convention", "IMM", "--holidays", file.string()});
+        runKvdate({"end", "2024-06-17", "1D", "--convention", "IMM", "--holidays", file.string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "kvdate: Holiday defined on ImmDay\n");

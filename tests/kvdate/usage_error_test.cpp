@@ -38,7 +38,7 @@ const ErrorCase kErrors[] = {
     {{"end", "2023-06-30", "3M", "--basis", "ACT/360", "--basis", "ACT/365"}, 2, "kvdate: --basis: At Most 1 required but received 2"},
     {{"end", "2023-06-30", "4X"},                        2, "kvdate: TENOR: unknown tenor '4X' " + kTenors},
     {{"end", "2023-06-30", ""},                          2, "kvdate: TENOR: unknown tenor '' " + kTenors},
-    {{"end", "2023-06-30", "3M", "--convention", "MFX"}, 2, "kvdate: --convention: unknown convention 'MFX' (one of MF, P, F, IMM)"},
+    {{"end", "2023-06-30", "3M", "--convention", "MFX"}, 2, "kvdate: --convention: unknown convention 'MFX' (one of MF, P, F, IMM, IMM-PRECEDING)"},
     {{"end", "2023-06-30", "3M", "--basis", "ACT/363"},  2, "kvdate: --basis: unknown basis 'ACT/363' (one of ACT/365, ACT/360, 30/360, 30E/360, 30E+/360, ACT/ACT ISDA, ACT/ACT AFB, ACT/ACT ICMA, ACT/365L, NL/365, ACT/364, ACT/365.25, ACT/366, BUS/252, 30U/360, 30E/360 ISDA, ACT/ACT PERIOD)"},
     {{"end", "2023-06-30", "3M", "--frequency", "3"},    2, "kvdate: --frequency: unknown frequency '3' (one of 1, 2, 4)"},
     {{"end", "2023-06-30", "3M", "--frequency", "01"},   2, "kvdate: --frequency: unknown frequency '01' (one of 1, 2, 4)"},
@@ -75,7 +75,7 @@ const ErrorCase kErrors[] = {
     {{"end", "9999-12-31", "1D", "--convention", "F"},   1, "kvdate: the end date falls after 31 December 9999"},
     {{"end", "9990-06-30", "30Y"},                       1, "kvdate: the end date falls after 31 December 9999"},
     // Wednesday 2 January 301 goes back to the IMM date on or before it, in December 300.
-    {{"end", "0301-01-01", "1D", "--convention", "IMM"}, 1, "kvdate: the end date falls before 1 January 301"},
+    {{"end", "0301-01-01", "1D", "--convention", "IMM-PRECEDING"}, 1, "kvdate: the end date falls before 1 January 301"},
 };
 // clang-format on
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian packages from the build directory and inspects them: control fields, the
-# files each one holds, the desktop entry (desktop-file-validate), the icons' sizes, and that
+# Builds the Debian packages from the build directory and inspects them: lintian finds no
+# errors, control fields, the files each one holds (manual pages, copyright, changelog), the desktop entry (desktop-file-validate), the icons' sizes, and that
 # every shared library the programs need resolves on this system, and the installed kvdate
 # computes a deal; with the Python module built, that python3-kelvarn holds the package where
 # Debian's python3 finds it, needs only what is installed here, and imports and computes.
@@ -74,8 +74,26 @@ has "$dev_paths" './usr/lib/(.*/)?cmake/kelvarn/kelvarnConfig\.cmake'
 has "$dev_paths" './usr/lib/(.*/)?cmake/kelvarn/kelvarnConfigVersion\.cmake'
 has "$dev_paths" './usr/lib/(.*/)?cmake/kelvarn/kelvarnTargets\.cmake'
 
+has "$app_paths" './usr/share/man/man1/kvdate\.1\.gz'
+has "$app_paths" './usr/share/man/man1/kvdatecalc\.1\.gz'
+for package in "$app" "$dev"; do
+    name=$(field "$package" Package)
+    has "$(paths "$package")" "./usr/share/doc/$name/copyright"
+    has "$(paths "$package")" "./usr/share/doc/$name/changelog\.gz"
+done
+# Debian's own checks of a package: no errors (warnings and notes are advice).
+lint() {
+    lintian --fail-on error --tag-display-limit 0 "$1" 2>&1 | grep -v '^running with root' ||
+        true
+    lintian --fail-on error "$1" >/dev/null 2>&1 || fail "lintian finds errors in $(basename "$1")"
+}
+lint "$app"
+lint "$dev"
+
 root=$work/root
 dpkg-deb -x "$app" "$root"
+zcat "$root/usr/share/man/man1/kvdate.1.gz" | grep -qF 'kvdate batch' ||
+    fail "the manual page of kvdate lacks its commands"
 [[ -x $root/usr/bin/kvdatecalc ]] || fail "the program is not executable"
 desktop-file-validate "$root/usr/share/applications/kvdatecalc.desktop" ||
     fail "the desktop entry is not valid"
@@ -122,14 +140,16 @@ for package in $(tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | sort -u); do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
         fail "the Python package needs $package, which is not installed"
 done
+lint "$python_deb"
 python_paths=$(paths "$python_deb")
 site=./usr/lib/python3/dist-packages
 has "$python_paths" "$site/kelvarn/__init__\.py"
 has "$python_paths" "$site/kelvarn/__init__\.pyi"
 has "$python_paths" "$site/kelvarn/py\.typed"
 has "$python_paths" "$site/kelvarn/_kelvarn\.cpython-.*\.so"
-if grep -vE "^(\./|\./usr/|\./usr/lib/|\./usr/lib/python3/|$site/|$site/kelvarn/.*)$" <<<"$python_paths"; then
-    fail "the Python package holds files outside $site/kelvarn"
+doc=./usr/share/doc/python3-kelvarn
+if grep -vE "^(\./|\./usr/|\./usr/lib/|\./usr/lib/python3/|$site/|$site/kelvarn/.*|\./usr/share/|\./usr/share/doc/|$doc/|$doc/(copyright|changelog\.gz))$" <<<"$python_paths"; then
+    fail "the Python package holds files outside $site/kelvarn and $doc"
 fi
 # Byte-compiled when installed, cleaned when removed, as Debian's Python packages are.
 control=$work/python-control
