@@ -113,7 +113,7 @@ void BM_ModFollowingAdjust(benchmark::State& state) {
 BENCHMARK(BM_ModFollowingAdjust)->Arg(0)->Arg(kHolidayCount);
 
 // Argument 2: London and New York; any other count, the first centres the library knows (five:
-// EUTA, GBLO, USNY, JPTO and CHZU), joined by '+'.
+// EUTA, GBLO, USNY, JPTO and CHZU; or all of them), joined by '+'.
 std::string centresFor(std::int64_t count) {
     if (count == 2) return "GBLO+USNY";
     std::string codes;
@@ -137,15 +137,16 @@ void BM_BuildWindowCalendar(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildWindowCalendar)->Arg(2)->Arg(5)->Arg(kEveryCentre)->Unit(benchmark::kMicrosecond);
 
-// Every year the centres cover, 1970 to 9999, for one centre and for London and New York.
+// Every year the centres cover, 1970 to 9999, for one centre (London), for London and New
+// York, and for every centre joined (the target: below 20 ms).
 void BM_BuildWholeCalendar(benchmark::State& state) {
-    const char* codes = state.range(0) == 1 ? "GBLO" : "GBLO+USNY";
+    const std::string codes = state.range(0) == 1 ? "GBLO" : centresFor(state.range(0));
     for (auto _ : state) {
         HolidayCalendar calendar = kelvarn::businessCentreCalendar(codes);
         benchmark::DoNotOptimize(calendar);
     }
 }
-BENCHMARK(BM_BuildWholeCalendar)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildWholeCalendar)->Arg(1)->Arg(2)->Arg(kEveryCentre)->Unit(benchmark::kMicrosecond);
 
 // BUS/252 over 30 years under London and New York (the target: below 100 ns), spans starting
 // on different days so that the words' ends vary. The first count, which sums the calendar's
