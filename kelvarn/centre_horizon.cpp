@@ -44,7 +44,8 @@ std::optional<std::string> horizonWarning(std::span<const BusinessCentre> centre
         used, [](const KVDate& a, const KVDate& b) { return a.serial < b.serial; });
     std::vector<BusinessCentre> passed;
     for (const BusinessCentre& centre : centres)
-        if (centre.horizon < latest.year) passed.push_back(centre);
+        if (centre.horizon < latest.year && centre.horizon < kLastCentreYear)
+            passed.push_back(centre);
     if (passed.empty()) return std::nullopt;
     std::ranges::stable_sort(passed, {}, &BusinessCentre::horizon);
     // Centres of one horizon are named together: "HKHK+SGSI holidays are published to 2026".

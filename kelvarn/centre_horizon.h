@@ -21,7 +21,8 @@ std::int32_t centresHorizon(std::string_view codes);
 // read); the latest of them is named, with the centres whose horizon it passes, the earliest
 // horizon first: "HKHK holidays are published to 2026; 2027-03-01 lies beyond", or
 // "HKHK+SGSI holidays are published to 2026, CNBE to 2027; 2028-01-03 lies beyond". Nothing
-// when every date is within the horizons. It only reports: the result stands as computed.
+// when every date is within the horizons; a centre sure to the calendars' last year is never
+// passed (past it no calendar has holidays). It only reports: the result stands as computed.
 std::optional<std::string> horizonWarning(std::span<const BusinessCentre> centres,
                                           std::span<const KVDate> used);
 

@@ -59,7 +59,7 @@ TEST(HorizonWarning, NamesTheLatestDayUsedAndTheCentresItPasses) {
         {"centres of one horizon together, the earliest first", {beijing, hongKong, singapore},
          {{2027, 12, 1}, {2028, 1, 3}},
          "HKHK+SGSI holidays are published to 2026, CNBE to 2027; 2028-01-03 lies beyond"},
-        {"a rule-based centre never", {london}, {{9999, 12, 31}}, std::nullopt},
+        {"a rule-based centre never", {london}, {{9999, 12, 31}, {10000, 1, 3}}, std::nullopt},
         {"no centres", {}, {{2100, 1, 1}}, std::nullopt},
         {"no dates", {hongKong}, {}, std::nullopt},
     };
