@@ -16,6 +16,7 @@
 #include "kvdate/iso_date.h"
 #include "kvdate/names.h"
 #include "kvdate/result_format.h"
+#include "kvdate/warnings.h"
 
 namespace kvdate {
 
@@ -59,6 +60,12 @@ auto named(const char* option, Make make) {
     }
 }
 
+// A line's calendar, with the centres it was built from, whose horizon the line's warning tells.
+struct LineCalendar {
+    kelvarn::HolidayChoice centres;
+    kelvarn::HolidayCalendar holidays;
+};
+
 // The calendars of a batch, from one snapshot of the holiday files: the files are read once,
 // when the batch starts, and each set of centres is built once and joined with their days,
 // whatever the order and the case its codes come in ("GBLO+USNY" and "usny+gblo" are one
@@ -72,25 +79,22 @@ public:
     explicit BatchCalendars(const BatchOptions& options) {
         const std::string defaultCentres =
             named("--calendar", [&] { return centreKey(options.calendar); });
-        const kelvarn::HolidayCalendar files = named("--holidays", [&] {
-            return calendarOf(holidayChoiceFromNames("", options.holidayFiles));
+        fileDays_ = named("--holidays", [&] {
+            return fileDaysOf(holidayChoiceFromNames("", options.holidayFiles));
         });
-        fileDays_ = files.holidaysBetween(
-            kelvarn::KVDate::fromYearMonthDay(kelvarn::kFirstFileYear, 1, 1),
-            kelvarn::KVDate::fromYearMonthDay(kelvarn::kLastFileYear, 12, 31));
         default_ = build(defaultCentres);
     }
 
     // The calendar of a line: of the centres named (joined by '+', in any order and case,
     // "none" for weekends only), or the options' calendar for "". Throws InputError for an
     // unknown code.
-    const kelvarn::HolidayCalendar& get(std::string_view centres) {
+    const LineCalendar& get(std::string_view centres) {
         if (centres.empty()) return default_;
         constexpr std::size_t kMaxEntries = 64;
         const std::string key = centreKey(centres);
         auto found = entries_.find(key);
         if (found == entries_.end()) {
-            kelvarn::HolidayCalendar calendar = build(key);
+            LineCalendar calendar = build(key);
             if (entries_.size() >= kMaxEntries) entries_.clear();
             found = entries_.emplace(key, std::move(calendar)).first;
         }
@@ -103,20 +107,25 @@ private:
         return holidayChoiceFromNames(centres, {}).centreList();
     }
 
-    kelvarn::HolidayCalendar build(const std::string& key) const {
-        kelvarn::HolidayCalendar calendar = calendarOf(holidayChoiceFromNames(key, {}));
-        for (const std::int32_t day : fileDays_) calendar.addHoliday(day);
-        return calendar;
+    // The centres' holidays with the files': theirs added, their open days taken out.
+    LineCalendar build(const std::string& key) const {
+        kelvarn::HolidayChoice centres = holidayChoiceFromNames(key, {});
+        kelvarn::HolidayCalendar holidays = centres.calendarWith(fileDays_);
+        return {.centres = std::move(centres), .holidays = std::move(holidays)};
     }
 
-    std::vector<std::int32_t> fileDays_;
-    kelvarn::HolidayCalendar default_;
-    std::map<std::string, kelvarn::HolidayCalendar, std::less<>> entries_;
+    kelvarn::HolidayFileDays fileDays_;
+    LineCalendar default_;
+    std::map<std::string, LineCalendar, std::less<>> entries_;
 };
 
-// The results of one line: end, days, years and error.
-std::array<std::string, 4> calculateLine(const CsvRecord& record, const ColumnPlaces& places,
-                                         BatchCalendars& calendars) {
+// The columns added to every line.
+constexpr std::size_t kAddedColumns = 5;
+using AddedFields = std::array<std::string, kAddedColumns>;
+
+// The results of one line: end, days, years, error and warning.
+AddedFields calculateLine(const CsvRecord& record, const ColumnPlaces& places,
+                          BatchCalendars& calendars) {
     // A column's text, or the default where the column is missing or empty, read with `parse`;
     // an error names the column.
     const auto read = [&](Column column, std::string_view fallback, auto parse) {
@@ -142,10 +151,11 @@ std::array<std::string, 4> calculateLine(const CsvRecord& record, const ColumnPl
             read(kBasis, nameOf(kelvarn::Basis::Actual365),
                  [](std::string_view name) { return termFromName<kelvarn::Basis>(name, "basis"); }),
     };
-    const kelvarn::HolidayCalendar& calendar =
+    const LineCalendar& calendar =
         *read(kCalendar, "", [&](std::string_view centres) { return &calendars.get(centres); });
-    const kelvarn::DealResult result = calculate(deal, calendar);
-    return {formatIsoDate(result.end), std::to_string(result.days), sixDecimals(result.years), ""};
+    const kelvarn::DealResult result = calculate(deal, calendar.holidays);
+    return {formatIsoDate(result.end), std::to_string(result.days), sixDecimals(result.years), "",
+            joinedWarnings(resultWarnings(calendar.centres, deal.start, result.end))};
 }
 
 }  // namespace
@@ -159,8 +169,7 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& o
     const std::size_t width = record.fields.size();
 
     std::string line;
-    const auto writeLine = [&](const std::vector<std::string>& fields,
-                               const std::array<std::string, 4>& added) {
+    const auto writeLine = [&](const std::vector<std::string>& fields, const AddedFields& added) {
         line.clear();
         for (std::size_t i = 0; i < width; ++i) {
             if (i > 0) line += ',';
@@ -175,7 +184,7 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& o
         // A line that did not go out ends the batch: the lines after it would be lost too.
         if (!out) throw StreamError("cannot write standard output", 0);
     };
-    writeLine(record.fields, {"end", "days", "years", "error"});
+    writeLine(record.fields, {"end", "days", "years", "error", "warning"});
 
     BatchOutcome outcome = BatchOutcome::AllLinesDone;
     while (reader.next(record)) {
@@ -184,7 +193,7 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& o
             throw InputError("line " + std::to_string(record.line) + ": " + record.problem +
                              "; nothing from there on was read");
         }
-        std::array<std::string, 4> added;
+        AddedFields added;
         try {
             if (!record.problem.empty()) throw InputError(record.problem);
             if (record.fields.size() != width) {
@@ -193,7 +202,7 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& o
             }
             added = calculateLine(record, places, calendars);
         } catch (const std::runtime_error& e) {
-            added = {"", "", "", e.what()};
+            added = {"", "", "", e.what(), ""};
             outcome = BatchOutcome::SomeLinesFailed;
         }
         writeLine(record.fields, added);

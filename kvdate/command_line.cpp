@@ -19,6 +19,7 @@
 #include "kvdate/iso_date.h"
 #include "kvdate/names.h"
 #include "kvdate/result_format.h"
+#include "kvdate/warnings.h"
 
 namespace kvdate {
 
@@ -29,6 +30,8 @@ constexpr const char* kProgramFooter =
 2 usage error (for batch also: a record that leaves the rest of the input unreadable);
 3 standard output could not be written or standard input read. Dates are 0301-01-01 to
 9999-12-31. Messages go to standard error; nothing goes to standard output on failure.
+Warnings go to standard error with the result still given (status 0): a result that rests
+on a day past the year a centre's holidays are published to, an end before its start.
 
 Examples:
   kvdate end 2023-06-30 3M                       2023-09-29	91	0.249315
@@ -56,13 +59,14 @@ constexpr const char* kBatchFooter =
     R"(Reads CSV (RFC 4180) on standard input. The header names the columns, without regard to
 case: start and tenor are needed; convention, basis and calendar are optional (defaults MF,
 ACT/365 and the --calendar option, also for an empty field); other columns are passed
-through. Writes CSV with the input's columns, then end, days, years and error. A line that
-fails keeps its place with empty results and the reason in error; the exit status is then 1.
+through. Writes CSV with the input's columns, then end, days, years, error and warning. A
+line that fails keeps its place with empty results and the reason in error; the exit status
+is then 1. warning holds what kvdate end would warn of, joined by "; ", or nothing.
 
 Example:
   printf 'start,tenor,basis\n2023-06-30,3M,ACT/360\n' | kvdate batch
-  start,tenor,basis,end,days,years,error
-  2023-06-30,3M,ACT/360,2023-09-29,91,0.252778,)";
+  start,tenor,basis,end,days,years,error,warning
+  2023-06-30,3M,ACT/360,2023-09-29,91,0.252778,,)";
 
 constexpr const char* kHolidaysFooter =
     R"(Lists every holiday from FROM to TO inclusive that falls on a Monday to Friday,
@@ -102,13 +106,20 @@ auto readArgument(const char* argument, const std::string& text, Parse parse) {
     }
 }
 
+// The choice of the centres and the files, none of them read yet; an error names the centres'
+// argument.
+kelvarn::HolidayChoice readChoice(const char* centresArgument, const std::string& centres,
+                                  const std::vector<std::string>& files) {
+    return readArgument(centresArgument, centres, [&](const std::string& text) {
+        return holidayChoiceFromNames(text, files);
+    });
+}
+
 // The calendar of the centres and the files; an error names the centres' argument or
 // --holidays, whichever was wrong.
 kelvarn::HolidayCalendar readCalendar(const char* centresArgument, const std::string& centres,
                                       const std::vector<std::string>& files) {
-    const kelvarn::HolidayChoice choice =
-        readArgument(centresArgument, centres,
-                     [&](const std::string& text) { return holidayChoiceFromNames(text, files); });
+    const kelvarn::HolidayChoice choice = readChoice(centresArgument, centres, files);
     return readArgument("--holidays", centres,
                         [&](const std::string&) { return calendarOf(choice); });
 }
@@ -164,7 +175,8 @@ struct EndCommand {
         command->footer(kEndFooterStart + kelvarn::termCodes<kelvarn::Tenor>(" ") + kEndFooterEnd);
     }
 
-    std::string run() const {
+    // Warnings about the result go to `err`.
+    std::string run(std::ostream& err) const {
         const kelvarn::Deal deal{
             .start = readArgument("START", start, parseIsoDate),
             .period = kelvarn::Period::of(
@@ -178,7 +190,10 @@ struct EndCommand {
         const kelvarn::HolidayCalendar holidays =
             readCalendar("--calendar", calendar, holidayFiles);
         const kelvarn::DealResult result = calculate(deal, holidays);
-        return (json ? jsonObject(deal.start, result) : tabLine(result)) + '\n';
+        const std::string text = (json ? jsonObject(deal.start, result) : tabLine(result)) + '\n';
+        printWarnings(err, resultWarnings(readChoice("--calendar", calendar, holidayFiles),
+                                          deal.start, result.end));
+        return text;
     }
 };
 
@@ -197,7 +212,8 @@ struct HolidaysCommand {
         command->footer(kHolidaysFooter);
     }
 
-    std::string run() const {
+    // Warnings about the listing go to `err`.
+    std::string run(std::ostream& err) const {
         const kelvarn::KVDate first = readArgument("FROM", from, parseIsoDate);
         const kelvarn::KVDate last = readArgument("TO", to, parseIsoDate);
         if (first.serial > last.serial) throw InputError("FROM " + from + " is after TO " + to);
@@ -208,6 +224,8 @@ struct HolidaysCommand {
             kelvarn::KVDate day = first;
             lines += formatIsoDate(day.addDays(serial - first.serial)) + '\n';
         }
+        printWarnings(err,
+                      resultWarnings(readChoice("CENTRES", centres, holidayFiles), first, last));
         return lines;
     }
 };
@@ -275,7 +293,7 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
             const BatchOutcome outcome = runBatch(in, out, batch.options);
             return outcome == BatchOutcome::AllLinesDone ? 0 : kExitCalculationFailed;
         }
-        out << (app.got_subcommand("end") ? end.run() : holidays.run());
+        out << (app.got_subcommand("end") ? end.run(err) : holidays.run(err));
         return 0;
     } catch (const InputError& e) {
         err << "kvdate: " << e.what() << '\n';

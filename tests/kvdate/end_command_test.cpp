@@ -15,7 +15,11 @@ namespace {
 struct DealCase {
     std::vector<std::string> args;
     std::string line;
+    std::string warning = "";  // on standard error
 };
+
+constexpr const char* kEndBeforeStart =
+    "kvdate: the end date 2023-06-21 is before the start 2023-06-30\n";
 
 // clang-format off
 const DealCase kDeals[] = {
@@ -41,8 +45,8 @@ const DealCase kDeals[] = {
     {{"2023-03-31", "FRA2", "--basis", "30/360"},            "2023-05-31\t60\t0.166667"},
     {{"2023-03-31", "FRA2", "--basis", "ACT/360"},           "2023-05-31\t61\t0.169444"},
     // 1 July 2023 goes back to the IMM date on or before it: Wednesday 21 June, 9 days before
-    // the start.
-    {{"2023-06-30", "1D", "--convention", "IMM"},            "2023-06-21\t-9\t-0.024658"},
+    // the start, which kvdate warns of.
+    {{"2023-06-30", "1D", "--convention", "IMM"},            "2023-06-21\t-9\t-0.024658", kEndBeforeStart},
     // F4 is twelve months; 20 September 2024 is a Friday.
     {{"2023-09-20", "F4", "--convention", "IMM"},            "2024-09-18\t364\t0.997260"},
     // 30 June 2024 is a Sunday: back to Friday 28 June, 364 days. ACT/ACT is the ISDA basis:
@@ -56,7 +60,8 @@ const DealCase kDeals[] = {
     {{"2023-06-26", "1M", "--basis", "BUS/252", "--calendar", "GBLO"}, "2023-07-26\t22\t0.087302"},
     // Names in any case.
     {{"2023-06-30", "fra3", "--convention", "mf", "--basis", "act/360"}, "2023-09-29\t91\t0.252778"},
-    {{"2023-06-30", "1w", "--basis", "30e+/360", "--convention", "Imm"}, "2023-06-21\t-9\t-0.025000"},
+    {{"2023-06-30", "1w", "--basis", "30e+/360", "--convention", "Imm"}, "2023-06-21\t-9\t-0.025000",
+     kEndBeforeStart},
     // The end of the range: 31 December 9999 is a Friday; from there a day forward is
     // Saturday 1 January 10000, which Preceding brings back into 9999.
     {{"9999-12-30", "1D"},                                   "9999-12-31\t1\t0.002740"},
@@ -79,7 +84,7 @@ TEST(EndCommandTest, DealsWorkedByHand) {
         SCOPED_TRACE(deal.args[0] + " " + deal.args[1]);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, deal.line + "\n");
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.err, deal.warning);
     }
 }
 

@@ -91,10 +91,10 @@ TEST(KvdateCalendarTest, BatchLinesWithTheirOwnCalendars) {
                                     "2024-03-25,1W,XXXX\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
-              "start,tenor,calendar,end,days,years,error\r\n"
-              "2024-03-25,1W,,2024-04-01,7,0.019178,\r\n"
-              "2024-03-25,1W,GBLO,2024-04-02,8,0.021918,\r\n"
-              "2024-03-25,1W,XXXX,,,,\"calendar: Unknown business centre code \"\"XXXX\"\"\"\r\n");
+              "start,tenor,calendar,end,days,years,error,warning\r\n"
+              "2024-03-25,1W,,2024-04-01,7,0.019178,,\r\n"
+              "2024-03-25,1W,GBLO,2024-04-02,8,0.021918,,\r\n"
+              "2024-03-25,1W,XXXX,,,,\"calendar: Unknown business centre code \"\"XXXX\"\"\",\r\n");
 }
 
 // Input given in two pieces, with something done between them: the batch reads its input in
@@ -149,8 +149,8 @@ TEST(KvdateCalendarTest, ABatchReadsItsHolidayFilesOnceAtTheStart) {
         if (line.find(",1W,") != std::string::npos && line.find("nnn") == std::string::npos)
             deals.push_back(line);
     EXPECT_EQ(deals,
-              (std::vector<std::string>{"2024-03-25,1W,GBLO+USNY,,2024-04-03,9,0.024658,\r",
-                                        "2024-03-25,1W,usny+gblo,,2024-04-03,9,0.024658,\r"}));
+              (std::vector<std::string>{"2024-03-25,1W,GBLO+USNY,,2024-04-03,9,0.024658,,\r",
+                                        "2024-03-25,1W,usny+gblo,,2024-04-03,9,0.024658,,\r"}));
 }
 
 }  // namespace
