@@ -13,6 +13,7 @@
 #include <string>
 
 #include "kelvarn/business_centres.h"
+#include "kelvarn/term_names.h"
 #include "run_kvdate.h"
 
 namespace {
@@ -24,6 +25,9 @@ std::string isoDate(std::chrono::year_month_day day) {
     return text;
 }
 
+// The code kvdate takes for the convention that rolls back to the IMM date on or before.
+const std::string kImmBack(kelvarn::findTermName(kelvarn::Convention::Imm)->code);
+
 // The first centre sure only to a year before the calendars' last.
 std::optional<kelvarn::BusinessCentre> publishedCentre() {
     for (const kelvarn::BusinessCentre& centre : kelvarn::businessCentres())
@@ -31,26 +35,30 @@ std::optional<kelvarn::BusinessCentre> publishedCentre() {
     return std::nullopt;
 }
 
-// Saturday 1 July 2023 + 1D is Sunday 2 July; IMM takes the IMM date on or before it,
-// Wednesday 21 June (the third Wednesday of June), ten days before the start.
+// Saturday 1 July 2023 + 1D is Sunday 2 July; the backward IMM convention takes the IMM date on or
+// before it, Wednesday 21 June (the third Wednesday of June), ten days before the start.
 TEST(KvdateWarnings, AnEndBeforeItsStartIsWarnedOfAndTheResultStillGiven) {
-    const KvdateRun run = runKvdate({"end", "2023-07-01", "1D", "--convention", "IMM"});
+    const KvdateRun run = runKvdate({"end", "2023-07-01", "1D", "--convention", kImmBack});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "2023-06-21\t-10\t-0.027397\n");
     EXPECT_EQ(run.err, "kvdate: the end date 2023-06-21 is before the start 2023-07-01\n");
 
     const KvdateRun batch = runKvdate({"batch"},
                                       "start,tenor,convention\n"
-                                      "2023-07-01,1D,IMM\n"
-                                      "2023-07-03,1D,IMM\n");
+                                      "2023-07-01,1D," +
+                                          kImmBack + "\n" + "2023-07-03,1D," + kImmBack + "\n");
     EXPECT_EQ(batch.status, 0);
     EXPECT_EQ(batch.err, "");
     EXPECT_EQ(batch.out,
               "start,tenor,convention,end,days,years,error,warning\r\n"
-              "2023-07-01,1D,IMM,2023-06-21,-10,-0.027397,,"
-              "the end date 2023-06-21 is before the start 2023-07-01\r\n"
-              "2023-07-03,1D,IMM,2023-06-21,-12,-0.032877,,"
-              "the end date 2023-06-21 is before the start 2023-07-03\r\n");
+              "2023-07-01,1D," +
+                  kImmBack +
+                  ",2023-06-21,-10,-0.027397,,"
+                  "the end date 2023-06-21 is before the start 2023-07-01\r\n"
+                  "2023-07-03,1D," +
+                  kImmBack +
+                  ",2023-06-21,-12,-0.032877,,"
+                  "the end date 2023-06-21 is before the start 2023-07-03\r\n");
 }
 
 TEST(KvdateWarnings, NoWarningWithinTheHorizons) {
@@ -92,7 +100,7 @@ TEST(KvdateWarnings, AResultPastAHorizonIsWarnedOfAndStillGiven) {
     const std::string after = isoDate(year_month_day{sys_days{imm} + days{1}});
     const KvdateRun batch =
         runKvdate({"batch", "--calendar", calendar},
-                  "start,tenor,convention\n" + start + ",1W,\n" + after + ",1D,IMM\n");
+                  "start,tenor,convention\n" + start + ",1W,\n" + after + ",1D," + kImmBack + "\n");
     EXPECT_EQ(batch.status, 0) << batch.out;
     EXPECT_EQ(batch.err, "");
     const std::string lastLine = batch.out.substr(batch.out.rfind(after + ",1D"));
