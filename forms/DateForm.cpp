@@ -1,7 +1,9 @@
 #include "forms/DateForm.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <optional>
 #include <variant>
 
 #include "forms/KVAbout.h"
@@ -278,7 +280,12 @@ void TDateCalc::recalculate(bool clearStatus) {
     numDaysEdit->SetText(rtl::FloatToStrF(static_cast<double>(result.days), rtl::ffGeneral, 15, 0));
     numYearsEdit->SetText(rtl::FloatToStrF(result.years, rtl::ffNumber, 11, 6));
     shownEnd_ = result.end;
-    if (clearStatus) showStatus("");
+    // A result past the horizon of a centre chosen rests on holidays not yet published.
+    const std::array<kelvarn::KVDate, 2> used = {*startDate_, result.end};
+    if (const std::optional<std::string> beyond = holidayChoice_.horizonWarning(used))
+        showStatus(*beyond);
+    else if (clearStatus)
+        showStatus("");
 }
 
 void TDateCalc::setPickerToStartDate() {

@@ -92,6 +92,18 @@ void HolidayCalendar::addHoliday(std::int32_t serial) {
     words_[offset / kOffsetsPerWord] |= Word{1} << (offset % kOffsetsPerWord);
 }
 
+void HolidayCalendar::removeHoliday(std::int32_t serial) {
+    forgetWeekdayPrefix();
+    const auto offset =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(serial) - firstSerial_);
+    if (offset < words_.size() * kOffsetsPerWord) {
+        words_[offset / kOffsetsPerWord] &= ~(Word{1} << (offset % kOffsetsPerWord));
+        return;
+    }
+    const auto at = std::lower_bound(outsideSerials_.begin(), outsideSerials_.end(), serial);
+    if (at != outsideSerials_.end() && *at == serial) outsideSerials_.erase(at);
+}
+
 bool HolidayCalendar::isHoliday(const KVDate& date) const {
     const auto offset =
         static_cast<std::uint64_t>(static_cast<std::int64_t>(date.serial) - firstSerial_);

@@ -25,6 +25,9 @@ public:
     ~HolidayCalendar();
 
     void addHoliday(std::int32_t serial);
+    // Makes the day no entry, whether it was one or not: a day a desk works though a centre
+    // rests. The bitmap keeps its size, so a test of membership costs what it did.
+    void removeHoliday(std::int32_t serial);
     bool isHoliday(const KVDate& date) const;
 
     // The entries from `first` to `last` inclusive, weekend ones included, ascending and each

@@ -4,6 +4,7 @@
 // business-day conventions, tenors and day-count bases for money-market and bond dates.
 
 #include "kelvarn/business_centres.h"
+#include "kelvarn/centre_horizon.h"
 #include "kelvarn/civil_days.h"
 #include "kelvarn/currencies.h"
 #include "kelvarn/date_convention.h"

@@ -83,6 +83,14 @@ std::string Market::name() const {
     return quote_ == nullptr ? std::string(base_->code) : CurrencyPair{base_, quote_}.name();
 }
 
+std::string Market::centres() const {
+    std::string list(base_->centre);
+    if (quote_ == nullptr) return list;
+    for (const std::string_view centre : {quote_->centre, std::string_view("USNY")})
+        if (list.find(centre) == std::string::npos) list += "+" + std::string(centre);
+    return list;
+}
+
 KVDate Market::ownSpot(const Currency& currency, const KVDate& trade,
                        const HolidayCalendar& centre) const {
     KVDate start = trade;

@@ -49,6 +49,9 @@ public:
 
     // "EUR" or "EUR/USD".
     std::string name() const;
+    // The centres whose business days count, joined by '+': "EUTA", or "EUTA+GBLO+USNY" for a
+    // pair.
+    std::string centres() const;
     // The deposit basis of the currency, or of a pair's base currency.
     Basis basis() const { return base_->basis; }
     const HolidayCalendar& businessDays() const { return businessDays_; }

@@ -4,11 +4,16 @@
 
 namespace kvdate {
 
+kelvarn::HolidayChoice readChoice(const char* centresArgument, const std::string& centres,
+                                  const std::vector<std::string>& files) {
+    return readArgument(centresArgument, centres, [&](const std::string& text) {
+        return holidayChoiceFromNames(text, files);
+    });
+}
+
 kelvarn::HolidayCalendar readCalendar(const char* centresArgument, const std::string& centres,
                                       const std::vector<std::string>& files) {
-    const kelvarn::HolidayChoice choice =
-        readArgument(centresArgument, centres,
-                     [&](const std::string& text) { return holidayChoiceFromNames(text, files); });
+    const kelvarn::HolidayChoice choice = readChoice(centresArgument, centres, files);
     return readArgument("--holidays", centres,
                         [&](const std::string&) { return calendarOf(choice); });
 }
@@ -48,6 +53,10 @@ kelvarn::Basis DayCountOptions::readBasis() const {
 
 kelvarn::Frequency DayCountOptions::readFrequency() const {
     return readArgument("--frequency", frequency, nameReader<kelvarn::Frequency>("frequency"));
+}
+
+kelvarn::HolidayChoice DayCountOptions::readChoice() const {
+    return kvdate::readChoice("--calendar", calendar, holidayFiles);
 }
 
 kelvarn::HolidayCalendar DayCountOptions::readHolidays() const {

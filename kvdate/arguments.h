@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kelvarn/holiday_calendar.h"
+#include "kelvarn/import/holiday_choice.h"
 #include "kelvarn/term_names.h"
 #include "kvdate/input_error.h"
 #include "kvdate/names.h"
@@ -38,6 +39,11 @@ std::string namesOr() {
     return last == std::string::npos ? list : list.substr(0, last) + " or " + list.substr(last + 2);
 }
 
+// The choice of the centres and the files, none of them read yet; an error names the centres'
+// argument.
+kelvarn::HolidayChoice readChoice(const char* centresArgument, const std::string& centres,
+                                  const std::vector<std::string>& files);
+
 // The calendar of the centres and the files; an error names the centres' argument or
 // --holidays, whichever was wrong.
 kelvarn::HolidayCalendar readCalendar(const char* centresArgument, const std::string& centres,
@@ -60,6 +66,7 @@ struct DayCountOptions {
     // Each read as given; an error names its option.
     kelvarn::Basis readBasis() const;
     kelvarn::Frequency readFrequency() const;
+    kelvarn::HolidayChoice readChoice() const;
     kelvarn::HolidayCalendar readHolidays() const;
 };
 

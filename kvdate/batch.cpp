@@ -19,6 +19,7 @@
 #include "kvdate/names.h"
 #include "kvdate/result_format.h"
 #include "kvdate/tenor_reader.h"
+#include "kvdate/warnings.h"
 
 namespace kvdate {
 
@@ -73,6 +74,12 @@ auto named(const char* option, Make make) {
     }
 }
 
+// A line's calendar, with the centres it was built from, whose horizon the line's warning tells.
+struct LineCalendar {
+    kelvarn::HolidayChoice centres;
+    kelvarn::HolidayCalendar holidays;
+};
+
 // The calendars of a batch, from one snapshot of the holiday files: the files are read once,
 // when the batch starts, and each set of centres is built once and joined with their days,
 // whatever the order and the case its codes come in ("GBLO+USNY" and "usny+gblo" are one
@@ -86,25 +93,22 @@ public:
     explicit BatchCalendars(const BatchOptions& options) {
         const std::string defaultCentres =
             named("--calendar", [&] { return centreKey(options.calendar); });
-        const kelvarn::HolidayCalendar files = named("--holidays", [&] {
-            return calendarOf(holidayChoiceFromNames("", options.holidayFiles));
+        fileDays_ = named("--holidays", [&] {
+            return fileDaysOf(holidayChoiceFromNames("", options.holidayFiles));
         });
-        fileDays_ = files.holidaysBetween(
-            kelvarn::KVDate::fromYearMonthDay(kelvarn::kFirstFileYear, 1, 1),
-            kelvarn::KVDate::fromYearMonthDay(kelvarn::kLastFileYear, 12, 31));
         default_ = build(defaultCentres);
     }
 
     // The calendar of a line: of the centres named (joined by '+', in any order and case,
     // "none" for weekends only), or the options' calendar for "". Throws InputError for an
     // unknown code.
-    const kelvarn::HolidayCalendar& get(std::string_view centres) {
+    const LineCalendar& get(std::string_view centres) {
         if (centres.empty()) return default_;
         constexpr std::size_t kMaxEntries = 64;
         const std::string key = centreKey(centres);
         auto found = entries_.find(key);
         if (found == entries_.end()) {
-            kelvarn::HolidayCalendar calendar = build(key);
+            LineCalendar calendar = build(key);
             if (entries_.size() >= kMaxEntries) entries_.clear();
             found = entries_.emplace(key, std::move(calendar)).first;
         }
@@ -117,15 +121,16 @@ private:
         return holidayChoiceFromNames(centres, {}).centreList();
     }
 
-    kelvarn::HolidayCalendar build(const std::string& key) const {
-        kelvarn::HolidayCalendar calendar = calendarOf(holidayChoiceFromNames(key, {}));
-        for (const std::int32_t day : fileDays_) calendar.addHoliday(day);
-        return calendar;
+    // The centres' holidays with the files': theirs added, their open days taken out.
+    LineCalendar build(const std::string& key) const {
+        kelvarn::HolidayChoice centres = holidayChoiceFromNames(key, {});
+        kelvarn::HolidayCalendar holidays = centres.calendarWith(fileDays_);
+        return {.centres = std::move(centres), .holidays = std::move(holidays)};
     }
 
-    std::vector<std::int32_t> fileDays_;
-    kelvarn::HolidayCalendar default_;
-    std::map<std::string, kelvarn::HolidayCalendar, std::less<>> entries_;
+    kelvarn::HolidayFileDays fileDays_;
+    LineCalendar default_;
+    std::map<std::string, LineCalendar, std::less<>> entries_;
 };
 
 // The markets of the lines valued from spot, each made once: there are only so many currencies
@@ -164,11 +169,15 @@ bool readYesNo(std::string_view text) {
                      " (one of true, false, yes, no, 1, 0)");
 }
 
+// The columns added to every line.
+constexpr std::size_t kAddedColumns = 5;
+using AddedFields = std::array<std::string, kAddedColumns>;
+
 // The results of one line: the spot date it was valued from ("" for a line with a start), end,
-// days, years and error.
+// days, years, error and warning.
 struct LineResult {
     std::string spot;
-    std::array<std::string, 4> added;
+    AddedFields added;
 };
 
 LineResult calculateLine(const CsvRecord& record, const ColumnPlaces& places,
@@ -218,7 +227,7 @@ LineResult calculateLine(const CsvRecord& record, const ColumnPlaces& places,
             dates.start, dates.end, basis, kelvarn::Frequency::Annual, market.businessDays());
         return {formatIsoDate(dates.start),
                 {formatIsoDate(result.end), std::to_string(result.days), sixDecimals(result.years),
-                 ""}};
+                 "", joinedWarnings(resultWarnings(marketChoice(market), trade, dates.end))}};
     }
     const kelvarn::Deal deal{
         .start = read(kStart, "", parseIsoDate),
@@ -230,12 +239,12 @@ LineResult calculateLine(const CsvRecord& record, const ColumnPlaces& places,
                            }),
         .basis = read(kBasis, nameOf(kelvarn::Basis::Actual365), readBasis),
     };
-    const kelvarn::HolidayCalendar& calendar =
+    const LineCalendar& calendar =
         *read(kCalendar, "", [&](std::string_view centres) { return &calendars.get(centres); });
-    const kelvarn::DealResult result = calculate(deal, calendar);
-    return {
-        "",
-        {formatIsoDate(result.end), std::to_string(result.days), sixDecimals(result.years), ""}};
+    const kelvarn::DealResult result = calculate(deal, calendar.holidays);
+    return {"",
+            {formatIsoDate(result.end), std::to_string(result.days), sixDecimals(result.years), "",
+             joinedWarnings(resultWarnings(calendar.centres, deal.start, result.end))}};
 }
 
 }  // namespace
@@ -254,7 +263,7 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& o
     std::string line;
     // `spot`, unless empty, stands in the start column.
     const auto writeLine = [&](const std::vector<std::string>& fields, const std::string& spot,
-                               const std::array<std::string, 4>& added) {
+                               const AddedFields& added) {
         line.clear();
         for (std::size_t i = 0; i < width; ++i) {
             if (i > 0) line += ',';
@@ -277,7 +286,7 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& o
         // A line that did not go out ends the batch: the lines after it would be lost too.
         if (!out) throw StreamError("cannot write standard output", 0);
     };
-    writeLine(record.fields, addStart ? "start" : "", {"end", "days", "years", "error"});
+    writeLine(record.fields, addStart ? "start" : "", {"end", "days", "years", "error", "warning"});
 
     BatchOutcome outcome = BatchOutcome::AllLinesDone;
     while (reader.next(record)) {
@@ -295,7 +304,7 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& o
             }
             result = calculateLine(record, places, calendars, markets);
         } catch (const std::runtime_error& e) {
-            result.added = {"", "", "", e.what()};
+            result.added = {"", "", "", e.what(), ""};
             outcome = BatchOutcome::SomeLinesFailed;
         }
         writeLine(record.fields, result.spot, result.added);

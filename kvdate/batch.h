@@ -19,11 +19,12 @@ enum class BatchOutcome {
     SomeLinesFailed,
 };
 
-// Reads deals as CSV from `in` and writes them to `out` with the columns end, days, years and
-// error added (see README, "Command line"). The header names the columns, without regard to
-// case: start and tenor are needed; convention, basis and calendar are optional; any other
-// column is passed through. A line that fails keeps its place with empty results and the
-// reason in `error`.
+// Reads deals as CSV from `in` and writes them to `out` with the columns end, days, years,
+// error and warning added (see README, "Command line"). The header names the columns, without
+// regard to case: start and tenor are needed; convention, basis and calendar are optional; any
+// other column is passed through. A line that fails keeps its place with empty results and the
+// reason in `error`; a line's `warning` holds what kvdate end would warn of (kvdate/warnings.h),
+// joined by "; ".
 //
 // The holiday files are read once, before the input: every line is calculated against that
 // one snapshot of them. Throws InputError, before anything is written, for options' centres or

@@ -22,6 +22,7 @@
 #include "kvdate/result_format.h"
 #include "kvdate/tenor_reader.h"
 #include "kvdate/value_commands.h"
+#include "kvdate/warnings.h"
 
 namespace kvdate {
 
@@ -32,6 +33,8 @@ constexpr const char* kProgramFooter =
 2 usage error (for batch also: a record that leaves the rest of the input unreadable);
 3 standard output could not be written or standard input read. Dates are 0301-01-01 to
 9999-12-31. Messages go to standard error; nothing goes to standard output on failure.
+Warnings go to standard error with the result still given (status 0): a result that rests
+on a day past the year a centre's holidays are published to, an end before its start.
 
 Examples:
   kvdate end 2023-06-30 3M                       2023-09-29	91	0.249315
@@ -66,8 +69,9 @@ constexpr const char* kBatchFooter =
 case: start and tenor are needed; convention, basis and calendar are optional (defaults MF,
 ACT/365 and the --calendar option, also for an empty field); eom (true, yes, 1 or false, no,
 0) turns the end-of-month rule on; other columns are passed through. Writes CSV with the
-input's columns, then end, days, years and error. A line that fails keeps its place with empty
-results and the reason in error; the exit status is then 1.
+input's columns, then end, days, years, error and warning. A line that fails keeps its place
+with empty results and the reason in error; the exit status is then 1. warning holds what
+kvdate end would warn of, joined by "; ", or nothing.
 
 A line with trade_date and currency (a currency or a pair) and no start is valued from spot,
 as kvdate value does: tenor takes O/N, T/N, S/N, S/W, a FRA 3x6 or a broken date too, basis
@@ -76,11 +80,11 @@ when the input has none.
 
 Example:
   printf 'start,tenor,basis\n2023-06-30,3M,ACT/360\n' | kvdate batch
-  start,tenor,basis,end,days,years,error
-  2023-06-30,3M,ACT/360,2023-09-29,91,0.252778,
+  start,tenor,basis,end,days,years,error,warning
+  2023-06-30,3M,ACT/360,2023-09-29,91,0.252778,,
   printf 'trade_date,currency,tenor\n2023-04-26,EUR,1M\n' | kvdate batch
-  trade_date,currency,tenor,start,end,days,years,error
-  2023-04-26,EUR,1M,2023-04-28,2023-05-31,33,0.091667,)";
+  trade_date,currency,tenor,start,end,days,years,error,warning
+  2023-04-26,EUR,1M,2023-04-28,2023-05-31,33,0.091667,,)";
 
 constexpr const char* kHolidaysFooter =
     R"(Lists every holiday from FROM to TO inclusive that falls on a Monday to Friday,
@@ -120,7 +124,8 @@ struct EndCommand {
         command->footer(kEndFooterStart + tenorCodesBeyondPeriods(", ") + kEndFooterEnd);
     }
 
-    std::string run() const {
+    // Warnings about the result go to `err`.
+    std::string run(std::ostream& err) const {
         const kelvarn::Deal deal{
             .start = readArgument("START", start, parseIsoDate),
             .period = readArgument("TENOR", tenor, readPeriod),
@@ -132,7 +137,9 @@ struct EndCommand {
         };
         const kelvarn::HolidayCalendar holidays = counting.readHolidays();
         const kelvarn::DealResult result = calculate(deal, holidays);
-        return (json ? jsonObject(deal.start, result) : tabLine(result)) + '\n';
+        const std::string text = (json ? jsonObject(deal.start, result) : tabLine(result)) + '\n';
+        printWarnings(err, resultWarnings(counting.readChoice(), deal.start, result.end));
+        return text;
     }
 };
 
@@ -151,7 +158,8 @@ struct HolidaysCommand {
         command->footer(kHolidaysFooter);
     }
 
-    std::string run() const {
+    // Warnings about the listing go to `err`.
+    std::string run(std::ostream& err) const {
         const kelvarn::KVDate first = readArgument("FROM", from, parseIsoDate);
         const kelvarn::KVDate last = readArgument("TO", to, parseIsoDate);
         if (first.serial > last.serial) throw InputError("FROM " + from + " is after TO " + to);
@@ -162,6 +170,8 @@ struct HolidaysCommand {
             kelvarn::KVDate day = first;
             lines += formatIsoDate(day.addDays(serial - first.serial)) + '\n';
         }
+        printWarnings(err,
+                      resultWarnings(readChoice("CENTRES", centres, holidayFiles), first, last));
         return lines;
     }
 };
@@ -238,11 +248,11 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
             const BatchOutcome outcome = runBatch(in, out, batch.options);
             return outcome == BatchOutcome::AllLinesDone ? 0 : kExitCalculationFailed;
         }
-        const std::string output = app.got_subcommand("end")     ? end.run()
-                                   : app.got_subcommand("days")  ? days.run()
-                                   : app.got_subcommand("spot")  ? spot.run()
-                                   : app.got_subcommand("value") ? value.run()
-                                                                 : holidays.run();
+        const std::string output = app.got_subcommand("end")     ? end.run(err)
+                                   : app.got_subcommand("days")  ? days.run(err)
+                                   : app.got_subcommand("spot")  ? spot.run(err)
+                                   : app.got_subcommand("value") ? value.run(err)
+                                                                 : holidays.run(err);
         out << output;
         return 0;
     } catch (const InputError& e) {

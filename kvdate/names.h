@@ -29,4 +29,7 @@ kelvarn::HolidayChoice holidayChoiceFromNames(std::string_view centres,
 // The choice's calendar; a file that can't be read throws InputError naming it and the line.
 kelvarn::HolidayCalendar calendarOf(const kelvarn::HolidayChoice& choice);
 
+// The days of the choice's files, read once; throws as calendarOf.
+kelvarn::HolidayFileDays fileDaysOf(const kelvarn::HolidayChoice& choice);
+
 }  // namespace kvdate

@@ -11,6 +11,7 @@
 #include "kvdate/iso_date.h"
 #include "kvdate/result_format.h"
 #include "kvdate/tenor_reader.h"
+#include "kvdate/warnings.h"
 
 namespace kvdate {
 
@@ -107,13 +108,17 @@ void DaysCommand::addTo(CLI::App& app) {
     command->footer(kDaysFooter);
 }
 
-std::string DaysCommand::run() const {
+std::string DaysCommand::run(std::ostream& err) const {
     const kelvarn::KVDate first = readArgument("START", start, parseIsoDate);
     const kelvarn::KVDate last = readArgument("END", end, parseIsoDate);
     const kelvarn::Basis basis = counting.readBasis();
     const kelvarn::Frequency frequency = counting.readFrequency();
     const kelvarn::HolidayCalendar holidays = counting.readHolidays();
     const kelvarn::DealResult result = countDays(first, last, basis, frequency, holidays);
+    // END may come before START on purpose; only the horizon is worth a word.
+    const bool backwards = last.serial < first.serial;
+    printWarnings(err, resultWarnings(counting.readChoice(), backwards ? last : first,
+                                      backwards ? first : last));
     return std::to_string(result.days) + '\t' + sixDecimals(result.years) + '\n';
 }
 
@@ -124,12 +129,13 @@ void SpotCommand::addTo(CLI::App& app) {
     command->footer(kSpotFooter);
 }
 
-std::string SpotCommand::run() const {
+std::string SpotCommand::run(std::ostream& err) const {
     kelvarn::CentreCalendars calendars;
     const kelvarn::Market place = readMarket(market, calendars);
     const kelvarn::KVDate tradeDate = readTradeDate(trade);
     const kelvarn::KVDate spot = calculated([&] { return place.spot(tradeDate); });
     if (spot.year > 9999) throw CalculationError("the spot date falls after 31 December 9999");
+    printWarnings(err, resultWarnings(marketChoice(place), tradeDate, spot));
     return formatIsoDate(spot) + '\n';
 }
 
@@ -152,7 +158,7 @@ void ValueCommand::addTo(CLI::App& app) {
     command->footer(kValueFooter);
 }
 
-std::string ValueCommand::run() const {
+std::string ValueCommand::run(std::ostream& err) const {
     kelvarn::CentreCalendars calendars;
     const kelvarn::Market place = readMarket(market, calendars);
     const kelvarn::KVDate tradeDate = readTradeDate(trade);
@@ -164,6 +170,7 @@ std::string ValueCommand::run() const {
     });
     const kelvarn::DealResult result = countDays(dates.start, dates.end, dayBasis,
                                                  kelvarn::Frequency::Annual, place.businessDays());
+    printWarnings(err, resultWarnings(marketChoice(place), tradeDate, dates.end));
     return (json ? jsonObject(dates.start, result)
                  : formatIsoDate(dates.start) + '\t' + tabLine(result)) +
            '\n';

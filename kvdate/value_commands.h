@@ -1,6 +1,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct DaysCommand {
     DayCountOptions counting;
 
     void addTo(CLI::App& app);
-    std::string run() const;
+    std::string run(std::ostream& err) const;
 };
 
 struct SpotCommand {
@@ -25,7 +26,7 @@ struct SpotCommand {
     std::string trade;
 
     void addTo(CLI::App& app);
-    std::string run() const;
+    std::string run(std::ostream& err) const;
 };
 
 struct ValueCommand {
@@ -37,7 +38,7 @@ struct ValueCommand {
     bool json = false;
 
     void addTo(CLI::App& app);
-    std::string run() const;
+    std::string run(std::ostream& err) const;
 };
 
 // The currencies of the library, one a line, for the program's help: code, name, centre, spot

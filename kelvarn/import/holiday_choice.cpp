@@ -5,7 +5,7 @@
 
 #include "kelvarn/ascii_text.h"
 #include "kelvarn/business_centres.h"
-#include "kelvarn/import/holiday_file.h"
+#include "kelvarn/centre_horizon.h"
 #include "kelvarn/kv_exception.h"
 
 namespace kelvarn {
@@ -41,10 +41,37 @@ std::string HolidayChoice::name() const {
 }
 
 HolidayCalendar HolidayChoice::calendar() const {
+    return calendarWith(fileDays());
+}
+
+HolidayFileDays HolidayChoice::fileDays() const {
+    HolidayFileDays days;
+    for (const std::string& file : files) days.append(readHolidayFile(file));
+    return days;
+}
+
+HolidayCalendar HolidayChoice::calendarWith(const HolidayFileDays& days) const {
     HolidayCalendar holidays;
     if (!centres.empty()) holidays = businessCentreCalendar(centreList());
-    for (const std::string& file : files) addHolidaysFromFile(holidays, file);
+    days.applyTo(holidays);
     return holidays;
+}
+
+// The centres are found among the library's by their codes, so that the answer costs no
+// allocation.
+std::int32_t HolidayChoice::horizon() const {
+    std::int32_t earliest = kLastCentreYear;
+    for (const BusinessCentre& centre : businessCentres())
+        if (std::find(centres.begin(), centres.end(), centre.code) != centres.end())
+            earliest = std::min(earliest, centre.horizon);
+    return earliest;
+}
+
+std::optional<std::string> HolidayChoice::horizonWarning(std::span<const KVDate> used) const {
+    const std::int32_t last = horizon();
+    if (std::none_of(used.begin(), used.end(), [&](const KVDate& d) { return d.year > last; }))
+        return std::nullopt;
+    return kelvarn::horizonWarning(businessCentresOf(centreList()), used);
 }
 
 HolidayChoice holidayChoiceOf(std::string_view centreList, std::vector<std::string> files) {

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "kelvarn/holiday_calendar.h"
+#include "kelvarn/import/holiday_file.h"
+#include "kelvarn/kv_date.h"
 
 namespace kelvarn {
 
@@ -26,6 +31,19 @@ struct HolidayChoice {
     // Builds the calendar whole; throws KVException naming the file and line that can't be
     // read.
     HolidayCalendar calendar() const;
+    // The days of every file, all read before any is used; throws as calendar().
+    HolidayFileDays fileDays() const;
+    // The centres' calendar with days read from the files before: their holidays added, then
+    // their open days taken out, so that an open day wins over every source.
+    HolidayCalendar calendarWith(const HolidayFileDays& days) const;
+
+    // The last year the holidays are sure for: the earliest horizon of the centres. A file's
+    // holidays extend nothing, and limit nothing: with no centres, the calendars' last year.
+    std::int32_t horizon() const;
+    // The message when a result rests on a day past the horizon of a centre chosen (the dates
+    // it used: its start and end, and any day between), as kelvarn::horizonWarning words it;
+    // nothing otherwise. Takes nothing from the heap when there is nothing to say.
+    std::optional<std::string> horizonWarning(std::span<const KVDate> used) const;
 
     bool operator==(const HolidayChoice&) const = default;
 };

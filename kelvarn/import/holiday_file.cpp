@@ -31,6 +31,18 @@ bool isICalendar(std::string_view text) {
     return found;
 }
 
+// libical would pass over a line of a plain list among the iCalendar lines (a content line has
+// a colon; a folded one begins with a space), so such a file is refused before it is parsed.
+void refuseListLines(std::string_view text, std::string_view source) {
+    files::forEachLine(text, [&](std::string_view line, std::size_t number) {
+        if (!line.empty() && line.front() != ' ' && line.front() != '\t' &&
+            line.find(':') == std::string_view::npos && files::beginsWithListDate(line))
+            files::refuse(source, number,
+                          "a line of a list of dates in an iCalendar file: a file is either an "
+                          "iCalendar file or a list of dates, not both");
+    });
+}
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -78,18 +90,37 @@ std::string readWhole(const std::filesystem::path& file, std::size_t maxBytes) {
 
 }  // namespace
 
+void HolidayFileDays::append(const HolidayFileDays& more) {
+    holidays.insert(holidays.end(), more.holidays.begin(), more.holidays.end());
+    openDays.insert(openDays.end(), more.openDays.begin(), more.openDays.end());
+}
+
+void HolidayFileDays::applyTo(HolidayCalendar& calendar) const {
+    for (const std::int32_t day : holidays) calendar.addHoliday(day);
+    for (const std::int32_t day : openDays) calendar.removeHoliday(day);
+}
+
+HolidayFileDays readHolidayText(std::string_view text, std::string_view sourceName,
+                                const HolidayFileLimits& limits) {
+    if (!isICalendar(text)) return files::readDateList(text, sourceName);
+    refuseListLines(text, sourceName);
+    return {.holidays = files::readICalendar(text, sourceName, limits), .openDays = {}};
+}
+
+HolidayFileDays readHolidayFile(const std::filesystem::path& file,
+                                const HolidayFileLimits& limits) {
+    return readHolidayText(readWhole(file, limits.maxBytes), file.string(), limits);
+}
+
+// The whole text is read before the calendar changes, so a refusal leaves it as it was.
 void addHolidaysFromText(HolidayCalendar& calendar, std::string_view text,
                          std::string_view sourceName, const HolidayFileLimits& limits) {
-    // The whole text is read before the calendar changes, so a refusal leaves it as it was.
-    const std::vector<std::int32_t> days = isICalendar(text)
-                                               ? files::readICalendar(text, sourceName, limits)
-                                               : files::readDateList(text, sourceName);
-    for (const std::int32_t day : days) calendar.addHoliday(day);
+    readHolidayText(text, sourceName, limits).applyTo(calendar);
 }
 
 void addHolidaysFromFile(HolidayCalendar& calendar, const std::filesystem::path& file,
                          const HolidayFileLimits& limits) {
-    addHolidaysFromText(calendar, readWhole(file, limits.maxBytes), file.string(), limits);
+    readHolidayFile(file, limits).applyTo(calendar);
 }
 
 }  // namespace kelvarn

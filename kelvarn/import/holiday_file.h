@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "kelvarn/holiday_calendar.h"
 
@@ -47,14 +48,39 @@ struct HolidayFileLimits {
     std::size_t maxDays = 250000;
 };
 
-// Adds the holidays of a file to the calendar. Two formats are read, told apart by the first
-// line that is not blank:
+// The days holiday files give, as serial day numbers: their holidays, and the days they mark
+// open. An open day is a desk's own correction, which only a plain list can make: a day that the
+// rules of a centre call a holiday, on which the desk's market works all the same (a bank open on
+// Christmas Eve, a market kept open through a one-off closing).
+struct HolidayFileDays {
+    std::vector<std::int32_t> holidays;
+    std::vector<std::int32_t> openDays;
+
+    // Adds another file's days to these.
+    void append(const HolidayFileDays& more);
+    // Adds the holidays to the calendar, then takes the open days out of it: an open day wins
+    // over every holiday, the centres' and every file's alike. An open day that is no holiday
+    // changes nothing.
+    void applyTo(HolidayCalendar& calendar) const;
+};
+
+// The days of a file, in one of the two formats below; refused as addHolidaysFromFile says.
+HolidayFileDays readHolidayFile(const std::filesystem::path& file,
+                                const HolidayFileLimits& limits = {});
+
+// The same for text already in memory; sourceName stands for the file in messages.
+HolidayFileDays readHolidayText(std::string_view text, std::string_view sourceName,
+                                const HolidayFileLimits& limits = {});
+
+// Adds the holidays of a file to the calendar and takes out the days it marks open. Two formats are
+// read, told apart by the first line that is not blank:
 //  - iCalendar (RFC 5545), the format of published holiday feeds, beginning BEGIN:VCALENDAR.
 //    Every all-day event (DTSTART;VALUE=DATE) gives its days, from DTSTART up to the day
 //    before DTEND (DTEND is exclusive; without it, DURATION or one day). Yearly RRULEs are
 //    expanded, to the year 2582 at most (libical stops there), less their EXDATEs; events with
 //    STATUS:CANCELLED and components other than events are skipped.
-//  - A plain list: one date YYYY-MM-DD a line; blank lines and '#' comments are allowed.
+//  - A plain list: one date YYYY-MM-DD a line, or a date marked open (2024-12-24 open); blank
+//    lines and '#' comments are allowed. A file of both formats is refused.
 // The file is read in blocks to its end, whatever size the file system gives for it, so that a
 // pipe or a file of /proc is read as any other. A file that cannot be read, is in neither
 // format, has an event that is not all-day, names a day outside the years above or goes past

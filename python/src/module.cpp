@@ -50,8 +50,10 @@ public:
         std::vector<std::string> fileNames;
         for (const auto& file : files) fileNames.push_back(file.first);
         choice_ = holidayChoiceOf(centres, std::move(fileNames));
-        if (!choice_.centres.empty()) holidays_ = businessCentreCalendar(choice_.centreList());
-        for (const auto& [name, text] : files) addHolidaysFromText(holidays_, text, name);
+        // Every file is read before any is used, so that a day one marks open wins over them all.
+        HolidayFileDays days;
+        for (const auto& [name, text] : files) days.append(readHolidayText(text, name));
+        holidays_ = choice_.calendarWith(days);
     }
 
     std::string name() const { return choice_.empty() ? "none" : choice_.name(); }

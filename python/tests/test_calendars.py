@@ -73,6 +73,19 @@ def test_holiday_files_add_their_days(holiday_files):
     assert kelvarn.is_business_day(D("2024-06-14"), calendar) is False  # the yearly event
 
 
+def test_a_day_a_list_marks_open_wins_over_the_centres_and_every_file(tmp_path):
+    desk = tmp_path / "desk.txt"
+    desk.write_text("2024-12-25 open\n2024-08-01 OPEN\n")
+    office = tmp_path / "office.txt"
+    office.write_text("2024-08-01\n2024-08-02\n")
+    for files in ([desk, office], [office, desk]):
+        calendar = kelvarn.Calendar("GBLO", files=files)
+        np.testing.assert_array_equal(
+            calendar.holidays("2024-08-01", "2024-12-31"),
+            np.array(["2024-08-02", "2024-08-26", "2024-12-26"], dtype="M8[D]"))
+        assert kelvarn.is_business_day(D("2024-12-25"), pickle.loads(pickle.dumps(calendar))) is True
+
+
 REFUSALS = [
     # (centres, file's text or None, exception, message)
     ("GBLO+XXXX", None, ValueError, "XXXX"),

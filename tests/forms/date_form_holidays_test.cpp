@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDate>
 #include <QMenu>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -104,6 +106,22 @@ TEST_F(DateFormHolidaysTest, AFilesHolidaysJoinTheCentresAndABrokenFileKeepsTheC
     EXPECT_TRUE(DateCalc->holidaysFileItem->Checked());
 }
 
+// A desk's list marks the coronation (Monday 8 May 2023, a London bank holiday) open: the deal
+// ends there after all.
+TEST_F(DateFormHolidaysTest, ADayAFileMarksOpenWinsOverTheCentre) {
+    const TempDir dir;
+    const std::filesystem::path file = dir.path() / "desk.txt";
+    std::ofstream(file) << "2023-05-08 Open\n";
+    chooseFromMenu(kGbloItem);
+    ASSERT_EQ(endDate(), "09 May 2023");
+    answerFileDialogWith(file);
+    chooseFromMenu(kFileItem);
+    gui::FinishBackgroundWork();
+    EXPECT_EQ(endDate(), "08 May 2023");
+    EXPECT_EQ(caption(), std::string(kv::kApplicationTitle) + " \u2014 GBLO+desk.txt");
+    EXPECT_TRUE(RecordedErrors.empty());
+}
+
 // The file is read on a thread of its own: until it is whole, the window counts the calendar in
 // force, and a newer choice wins over a file still being read.
 TEST_F(DateFormHolidaysTest, AFileIsReadWhileTheWindowGoesOnAndTheNewestChoiceWins) {
@@ -163,6 +181,45 @@ TEST_F(DateFormHolidaysTest, SettingsThatCannotBeSavedAreReported) {
     EXPECT_EQ(DateCalc->statusBar->SimpleText(),
               "The choice of holidays could not be saved in " + settings.string());
     std::filesystem::remove(settings);
+}
+
+// A result resting on a day past the last year a chosen centre's holidays are published to is
+// told in the status line, the result shown all the same; a file's holidays extend nothing.
+// Runs for the first centre whose holidays are published year by year, skipped while every
+// centre follows rules of law to the calendars' end.
+TEST_F(DateFormHolidaysTest, AResultPastACentresHorizonIsToldInTheStatusLine) {
+    const auto centres = kelvarn::businessCentres();
+    const auto published = std::find_if(centres.begin(), centres.end(), [](const auto& centre) {
+        return centre.horizon < kelvarn::kLastCentreYear;
+    });
+    if (published == centres.end()) GTEST_SKIP() << "every centre's holidays run to 9999";
+    const int horizon = published->horizon;
+    gui::Application->DestroyForms();
+    startOn(horizon, 12, 1);
+    choose(DateCalc->tenorCB, "3M");
+    const TempDir dir;
+    const std::filesystem::path file = dir.path() / "office.txt";
+    std::ofstream(file) << "2000-01-03\n";
+    answerFileDialogWith(file);
+    chooseFromMenu(static_cast<int>(centres.size()));  // the file's item, after the centres'
+    gui::FinishBackgroundWork();
+    EXPECT_EQ(status(), "");
+
+    chooseFromMenu(static_cast<int>(published - centres.begin()));
+    gui::FinishBackgroundWork();
+    ASSERT_EQ(caption(), std::string(kv::kApplicationTitle) + " \u2014 " +
+                             std::string(published->code) + "+office.txt");
+    const QDate end = QDate::fromString(QString::fromStdString(endDate()), "dd MMMM yyyy");
+    ASSERT_EQ(end.year(), horizon + 1) << endDate();
+    EXPECT_EQ(status(), std::string(published->code) + " holidays are published to " +
+                            std::to_string(horizon) + "; " +
+                            end.toString(Qt::ISODate).toStdString() + " lies beyond");
+
+    // Three months from the first weekday of June stay within the year.
+    QDate june(horizon, 6, 1);
+    while (june.dayOfWeek() > 5) june = june.addDays(1);
+    typeDate(horizon, 6, june.day());
+    EXPECT_EQ(status(), "");
 }
 
 TEST_F(DateFormHolidaysTest, CopyResultsPutsOneTabSeparatedLineOnTheClipboard) {

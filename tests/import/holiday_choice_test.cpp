@@ -67,6 +67,60 @@ TEST(HolidayChoice, ItsCalendarJoinsTheCentresAndTheFile) {
     }
 }
 
+// An open day wins over every source of the choice: the centres' holidays and every other
+// file's, whichever file comes first. Christmas 2024 and 27 December (only the office's) are
+// open; Boxing Day stays London's holiday.
+TEST(HolidayChoice, AnOpenDayWinsOverTheCentresAndEveryFile) {
+    const TempDir dir;
+    const std::filesystem::path desk = dir.path() / "desk.txt";
+    const std::filesystem::path office = dir.path() / "office.txt";
+    std::ofstream(desk) << "2024-12-25 open\n2024-12-27 OPEN\n";
+    std::ofstream(office) << "2024-12-25\n2024-12-27\n2024-12-30\n";
+    for (const auto& files : {std::vector<std::string>{desk.string(), office.string()},
+                              std::vector<std::string>{office.string(), desk.string()}}) {
+        const kelvarn::HolidayCalendar calendar = holidayChoiceOf("GBLO", files).calendar();
+        EXPECT_FALSE(isHoliday(calendar, 2024, 12, 25));
+        EXPECT_TRUE(isHoliday(calendar, 2024, 12, 26));
+        EXPECT_FALSE(isHoliday(calendar, 2024, 12, 27));
+        EXPECT_TRUE(isHoliday(calendar, 2024, 12, 30));
+    }
+
+    // A bad open line refuses the whole choice, naming the file and the line.
+    std::ofstream(desk) << "2024-12-25 open\n2024-12-27 opn\n";
+    try {
+        holidayChoiceOf("GBLO", {office.string(), desk.string()}).calendar();
+        ADD_FAILURE() << "a broken file was taken";
+    } catch (const kelvarn::KVException& e) {
+        EXPECT_EQ(std::string(e.message()),
+                  desk.string() +
+                      " line 2: after the date only the word 'open' may follow (YYYY-MM-DD open), "
+                      "not 'opn'");
+    }
+}
+
+// Files extend nothing: the horizon is the centres' alone, and a choice of files has no limit.
+TEST(HolidayChoice, ItsHorizonIsTheCentresAndFilesExtendNothing) {
+    const kelvarn::KVDate lastDay = kelvarn::KVDate::fromYearMonthDay(9999, 12, 31);
+    EXPECT_EQ(holidayChoiceOf("", {"/x/y.txt"}).horizon(), kelvarn::kLastCentreYear);
+    EXPECT_EQ(holidayChoiceOf("", {"/x/y.txt"}).horizonWarning({&lastDay, 1}), std::nullopt);
+    for (const kelvarn::BusinessCentre& centre : kelvarn::businessCentres()) {
+        const HolidayChoice choice = holidayChoiceOf("GBLO+" + std::string(centre.code), {"y.txt"});
+        EXPECT_EQ(choice.horizon(), centre.horizon) << centre.code;
+        const kelvarn::KVDate start = kelvarn::KVDate::fromYearMonthDay(centre.horizon, 12, 1);
+        kelvarn::KVDate end = start;
+        end.addMonths(1);
+        const std::vector<kelvarn::KVDate> used = {start, end};
+        if (centre.horizon == kelvarn::kLastCentreYear) {
+            EXPECT_EQ(choice.horizonWarning(used), std::nullopt) << centre.code;
+        } else {
+            EXPECT_EQ(choice.horizonWarning(used),
+                      std::string(centre.code) + " holidays are published to " +
+                          std::to_string(centre.horizon) + "; " +
+                          std::to_string(centre.horizon + 1) + "-01-01 lies beyond");
+        }
+    }
+}
+
 TEST(HolidayChoice, IsRememberedAndAChoiceThisVersionDoesNotKnowReadsAsNone) {
     Section section;
     const HolidayChoice choice = holidayChoiceOf("EUTA+JPTO", {"/home/me/a,b.ics", "/c d.txt"});

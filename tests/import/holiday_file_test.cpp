@@ -31,6 +31,40 @@ TEST(HolidayFile, ReadsBothFormatsFromFiles) {
     EXPECT_TRUE(calendar.isHoliday(dateOf({2023, 5, 8})));
 }
 
+// Christmas Day 2024, a Wednesday, is a London bank holiday (Banking and Financial Dealings
+// Act 1971, by common law); a desk that works it marks it open, and it is a business day again.
+// Boxing Day stays a holiday.
+TEST(HolidayFile, AnOpenDayOverridesACentresHoliday) {
+    const TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    write(dir.path() / "desk.txt", "2024-12-25 open\n");
+    kelvarn::HolidayCalendar calendar = kelvarn::businessCentreCalendar("GBLO");
+    ASSERT_TRUE(calendar.isHoliday(dateOf({2024, 12, 25})));
+    kelvarn::addHolidaysFromFile(calendar, dir.path() / "desk.txt");
+    EXPECT_EQ(holidaysBetween(calendar, {2024, 12, 20}, {2024, 12, 31}),
+              (std::vector<civil::Ymd>{{2024, 12, 26}}));
+    kelvarn::KVDate next = dateOf({2024, 12, 25});
+    EXPECT_EQ(ymdOf(next.nextBusinessDay(calendar)), (civil::Ymd{2024, 12, 25}));
+}
+
+// libical would pass over a list's line among the iCalendar lines; the file is refused whole.
+TEST(HolidayFile, AnICalendarFileWithListLinesIsRefused) {
+    const std::string feed =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\n"
+        "2024-12-24 open\r\n"
+        "BEGIN:VEVENT\r\nUID:a\r\nDTSTAMP:20230101T000000Z\r\n"
+        "DTSTART;VALUE=DATE:20241225\r\nDESCRIPTION:closed all day and\r\n"
+        " 2024-12-26 too\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    EXPECT_EQ(refusal(feed, "feed.ics"),
+              "feed.ics line 4: a line of a list of dates in an iCalendar file: a file is either "
+              "an iCalendar file or a list of dates, not both");
+    // A folded line that begins with a date is part of the line before it.
+    std::string folded = feed;
+    folded.erase(folded.find("2024-12-24 open\r\n"), 17);
+    EXPECT_EQ(holidaysBetween(calendarFromText(folded, "feed.ics"), {2024, 12, 1}, {2024, 12, 31}),
+              (std::vector<civil::Ymd>{{2024, 12, 25}}));
+}
+
 TEST(HolidayFile, RefusalNamesTheFile) {
     const TempDir dir;
     ASSERT_FALSE(dir.path().empty());

@@ -120,11 +120,39 @@ TEST(HolidayCalendarMembership, AgreesWithASetOfTheEntries) {
         for (const std::int64_t delta : {-65, -64, -63, -1, 0, 1, 63, 64, 65})
             probes.push_back(static_cast<std::int64_t>(e) + delta);
     for (std::int64_t p = -1000; p <= 1000; ++p) probes.push_back(11545 + p);
-    for (const std::int64_t p : probes) {
-        if (p < kMin || p > kMax) continue;
-        const auto serial = static_cast<std::int32_t>(p);
-        EXPECT_EQ(calendar.isHoliday(withSerial(serial)), reference.count(serial) == 1) << serial;
+    const auto expectAgreement = [&] {
+        for (const std::int64_t p : probes) {
+            if (p < kMin || p > kMax) continue;
+            const auto serial = static_cast<std::int32_t>(p);
+            EXPECT_EQ(calendar.isHoliday(withSerial(serial)), reference.count(serial) == 1)
+                << serial;
+        }
+    };
+    expectAgreement();
+
+    // Removing every other entry, and days that never were entries, inside the bitmap and
+    // outside it.
+    for (std::size_t i = 0; i < entries.size(); i += 2) {
+        calendar.removeHoliday(entries[i]);
+        reference.erase(entries[i]);
     }
+    for (const std::int32_t never : {11545 + 3, year9999 + 5, kMin + 7}) {
+        calendar.removeHoliday(never);
+        reference.erase(never);
+    }
+    expectAgreement();
+}
+
+// A removed day is a business day again, also for counts made before the removal.
+TEST(HolidayCalendarMembership, ARemovedDayCountsAsABusinessDay) {
+    HolidayCalendar calendar = holidaysOn({{2024, 12, 25}, {2024, 12, 26}});
+    const KVDate from = dateOf({2024, 12, 23});
+    const KVDate to = dateOf({2024, 12, 30});
+    ASSERT_EQ(calendar.businessDaysBetween(from, to), 3);
+    calendar.removeHoliday(dateOf({2024, 12, 25}).serial);
+    EXPECT_FALSE(calendar.isHoliday(dateOf({2024, 12, 25})));
+    EXPECT_TRUE(calendar.isHoliday(dateOf({2024, 12, 26})));
+    EXPECT_EQ(calendar.businessDaysBetween(from, to), 4);
 }
 
 // The same entries added in another order, and one calendar copied from another, answer alike.

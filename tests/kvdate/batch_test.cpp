@@ -28,37 +28,39 @@ TEST(BatchTest, GoodAndBadLinesKeepTheirPlacesAndUnknownColumnsPassThrough) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
-              "Trade,START,Tenor,basis,Convention,end,days,years,error\r\n"
-              "T1,2023-06-30,3M,ACT/360,MF,2023-09-29,91,0.252778,\r\n"
-              "T2,2023-02-30,3M,,,,,,start: '2023-02-30': February 2023 has 28 days\r\n"
-              "\"T3, \"\"big\"\"\",2023-06-30,3M,,F,2023-10-02,94,0.257534,\r\n"
+              "Trade,START,Tenor,basis,Convention,end,days,years,error,warning\r\n"
+              "T1,2023-06-30,3M,ACT/360,MF,2023-09-29,91,0.252778,,\r\n"
+              "T2,2023-02-30,3M,,,,,,start: '2023-02-30': February 2023 has 28 days,\r\n"
+              "\"T3, \"\"big\"\"\",2023-06-30,3M,,F,2023-10-02,94,0.257534,,\r\n"
               "T4,2023-06-30,4X,,,,,,\"tenor: unknown tenor '4X' (a count and a unit D, W, M, "
               "Y or B: 10D, 2W, 18M, 5Y, 1Y6M, 10B; or F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, "
               "F11, F12, FRA1, FRA2, FRA3, FRA4, FRA5, FRA6, FRA7, FRA8, FRA9, FRA10, FRA11, "
-              "FRA12)\"\r\n"
-              "T5,2023-06-30,1Y,act/act,p,2024-06-28,364,0.995920,\r\n"
+              "FRA12)\",\r\n"
+              "T5,2023-06-30,1Y,act/act,p,2024-06-28,364,0.995920,,\r\n"
               "T6,2023-06-30,3M,ACT/363,,,,,\"basis: unknown basis 'ACT/363' (one of ACT/365, "
               "ACT/360, 30/360, 30E/360, 30E+/360, ACT/ACT ISDA, ACT/ACT AFB, ACT/ACT ICMA, "
               "ACT/365L, NL/365, ACT/364, ACT/365.25, ACT/366, BUS/252, 30U/360, 30E/360 ISDA, "
-              "ACT/ACT PERIOD)\"\r\n"
-              "T7,2023-06-30,3M,,,,,,3 fields where the header has 5\r\n"
-              "T8,9999-12-31,1D,,F,,,,the end date falls after 31 December 9999\r\n"
-              "\"T9\nsecond line\",2023-06-30,1D,ACT/365,IMM-PRECEDING,2023-06-21,-9,-0.024658,\r\n"
+              "ACT/ACT PERIOD)\",\r\n"
+              "T7,2023-06-30,3M,,,,,,3 fields where the header has 5,\r\n"
+              "T8,9999-12-31,1D,,F,,,,the end date falls after 31 December 9999,\r\n"
+              "\"T9\nsecond line\",2023-06-30,1D,ACT/365,IMM-PRECEDING,2023-06-21,-9,-0.024658,,"
+              "the end date 2023-06-21 is before the start 2023-06-30\r\n"
               "T10,2023-06-30,3M,,XX,,,,\"convention: unknown convention 'XX' (one of MF, P, F, "
-              "IMM, IMM-PRECEDING)\"\r\n");
+              "IMM, IMM-PRECEDING)\",\r\n");
 }
 
 TEST(BatchTest, AllGoodLinesGiveStatusZero) {
     const KvdateRun run = runKvdate({"batch"}, "tenor,start\n1D,2023-06-29\n");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out,
-              "tenor,start,end,days,years,error\r\n1D,2023-06-29,2023-06-30,1,0.002740,\r\n");
+    EXPECT_EQ(
+        run.out,
+        "tenor,start,end,days,years,error,warning\r\n1D,2023-06-29,2023-06-30,1,0.002740,,\r\n");
 }
 
 TEST(BatchTest, AHeaderWithoutLinesGivesTheHeaderAlone) {
     const KvdateRun run = runKvdate({"batch"}, "start,tenor\n");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "start,tenor,end,days,years,error\r\n");
+    EXPECT_EQ(run.out, "start,tenor,end,days,years,error,warning\r\n");
 }
 
 TEST(BatchTest, CalendarColumnFallsBackToTheOption) {
@@ -69,10 +71,10 @@ TEST(BatchTest, CalendarColumnFallsBackToTheOption) {
                                     "2023-06-30,3M,GBLX\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
-              "start,tenor,calendar,end,days,years,error\r\n"
-              "2023-06-30,3M,,2023-09-29,91,0.249315,\r\n"
-              "2023-06-30,3M,None,2023-09-29,91,0.249315,\r\n"
-              "2023-06-30,3M,GBLX,,,,\"calendar: Unknown business centre code \"\"GBLX\"\"\"\r\n");
+              "start,tenor,calendar,end,days,years,error,warning\r\n"
+              "2023-06-30,3M,,2023-09-29,91,0.249315,,\r\n"
+              "2023-06-30,3M,None,2023-09-29,91,0.249315,,\r\n"
+              "2023-06-30,3M,GBLX,,,,\"calendar: Unknown business centre code \"\"GBLX\"\"\",\r\n");
 }
 
 TEST(BatchTest, LinesTheReaderCouldNotTrustFail) {
@@ -82,9 +84,9 @@ TEST(BatchTest, LinesTheReaderCouldNotTrustFail) {
                                     "2023-06-30,\"3\"M\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
-              "start,tenor,end,days,years,error\r\n"
-              "2023-06-30,\"3\"\"M\",,,,quote inside an unquoted field\r\n"
-              "2023-06-30,3M,,,,text after a closing quote\r\n");
+              "start,tenor,end,days,years,error,warning\r\n"
+              "2023-06-30,\"3\"\"M\",,,,quote inside an unquoted field,\r\n"
+              "2023-06-30,3M,,,,text after a closing quote,\r\n");
 }
 
 // A quote left open makes one quoted field of every line after it: the batch stops there and
@@ -94,16 +96,16 @@ TEST(BatchTest, AQuoteLeftOpenStopsTheBatchAtTheLineItBegan) {
     std::string longInput = "trade,start,tenor\n";
     for (int i = 2; i <= 100000; ++i)
         longInput += "T" + std::to_string(i) + (i == 7 ? ",\"2023-06-30,3M\n" : ",2023-06-30,3M\n");
-    std::string firstRows = "trade,start,tenor,end,days,years,error\r\n";
+    std::string firstRows = "trade,start,tenor,end,days,years,error,warning\r\n";
     for (int i = 2; i < 7; ++i)
-        firstRows += "T" + std::to_string(i) + ",2023-06-30,3M,2023-09-29,91,0.249315,\r\n";
+        firstRows += "T" + std::to_string(i) + ",2023-06-30,3M,2023-09-29,91,0.249315,,\r\n";
     const struct {
         std::string input;
         std::string out;
         std::string err;
     } kCases[] = {
         {"start,tenor\n2023-06-30,3M\n2023-06-30,\"3M\n2023-06-30,3M\n",
-         "start,tenor,end,days,years,error\r\n2023-06-30,3M,2023-09-29,91,0.249315,\r\n",
+         "start,tenor,end,days,years,error,warning\r\n2023-06-30,3M,2023-09-29,91,0.249315,,\r\n",
          "kvdate: line 3: quoted field not closed at the end of the input; nothing from there on "
          "was read\n"},
         {longInput, firstRows,
@@ -163,10 +165,10 @@ private:
 // a batch that read all its input.
 TEST(BatchTest, AReadErrorIsNotTheEndOfTheInput) {
     std::string input = "start,tenor\n";
-    std::string allRows = "start,tenor,end,days,years,error\r\n";
+    std::string allRows = "start,tenor,end,days,years,error,warning\r\n";
     for (int i = 0; i < 6000; ++i) {
         input += "2023-06-30,3M\n";
-        allRows += "2023-06-30,3M,2023-09-29,91,0.249315,\r\n";
+        allRows += "2023-06-30,3M,2023-09-29,91,0.249315,,\r\n";
     }
     FailingInput failing(input);
     std::istream in(&failing);

@@ -15,7 +15,11 @@ namespace {
 struct DealCase {
     std::vector<std::string> args;
     std::string line;
+    std::string warning = "";  // on standard error
 };
+
+constexpr const char* kEndBeforeStart =
+    "kvdate: the end date 2023-06-21 is before the start 2023-06-30\n";
 
 // clang-format off
 const DealCase kDeals[] = {
@@ -43,7 +47,7 @@ const DealCase kDeals[] = {
     // IMM rolls 1 July 2023 on to the next IMM date, Wednesday 20 September; IMM-PRECEDING back
     // to the one on or before it, Wednesday 21 June, 9 days before the start.
     {{"2023-06-30", "1D", "--convention", "IMM"},            "2023-09-20\t82\t0.224658"},
-    {{"2023-06-30", "1D", "--convention", "imm-preceding"},  "2023-06-21\t-9\t-0.024658"},
+    {{"2023-06-30", "1D", "--convention", "imm-preceding"},  "2023-06-21\t-9\t-0.024658", kEndBeforeStart},
     // F4 is twelve months; 20 September 2024 is a Friday, after that month's IMM date (the 18th).
     {{"2023-09-20", "F4", "--convention", "IMM"},            "2024-12-18\t455\t1.246575"},
     {{"2023-09-20", "F4", "--convention", "IMM-PRECEDING"},  "2024-09-18\t364\t0.997260"},
@@ -81,7 +85,7 @@ TEST(EndCommandTest, DealsWorkedByHand) {
         SCOPED_TRACE(deal.args[0] + " " + deal.args[1]);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, deal.line + "\n");
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.err, deal.warning);
     }
 }
 

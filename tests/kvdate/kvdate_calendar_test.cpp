@@ -72,6 +72,43 @@ TEST(KvdateCalendarTest, HolidaysOfACentreOnWeekdaysOnly) {
               "2023-08-28\n2023-12-25\n2023-12-26\n");
 }
 
+// A desk's list marks Christmas Day 2024 open: London's bank holiday (and New York's) is a
+// business day for every command, Boxing Day stays London's holiday.
+TEST(KvdateCalendarTest, ADayAListMarksOpenIsABusinessDayForEveryCommand) {
+    TempDir dir;
+    const auto desk = dir.path() / "desk.txt";
+    std::ofstream(desk) << "# the desk works Christmas Day\n2024-12-25 open\n";
+    const KvdateRun end =
+        runKvdate({"end", "2024-12-24", "1D", "--calendar", "GBLO", "--holidays", desk.string()});
+    EXPECT_EQ(end.status, 0) << end.err;
+    EXPECT_EQ(end.out, "2024-12-25\t1\t0.002740\n");
+
+    const KvdateRun listing =
+        runKvdate({"holidays", "GBLO", "2024-12-01", "2024-12-31", "--holidays", desk.string()});
+    EXPECT_EQ(listing.out, "2024-12-26\n");
+
+    const KvdateRun batch = runKvdate({"batch", "--calendar", "GBLO", "--holidays", desk.string()},
+                                      "start,tenor,calendar\n"
+                                      "2024-12-24,1D,\n"
+                                      "2024-12-24,1D,USNY\n"
+                                      "2024-12-25,1D,\n");
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(batch.out,
+              "start,tenor,calendar,end,days,years,error,warning\r\n"
+              "2024-12-24,1D,,2024-12-25,1,0.002740,,\r\n"
+              "2024-12-24,1D,USNY,2024-12-25,1,0.002740,,\r\n"
+              "2024-12-25,1D,,2024-12-27,2,0.005479,,\r\n");
+
+    std::ofstream(desk) << "2024-12-25 open\n2024-12-26 opn\n";
+    const KvdateRun bad =
+        runKvdate({"end", "2024-12-24", "1D", "--calendar", "GBLO", "--holidays", desk.string()});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "kvdate: --holidays: " + desk.string() +
+                           " line 2: after the date only the word 'open' may follow "
+                           "(YYYY-MM-DD open), not 'opn'\n");
+}
+
 TEST(KvdateCalendarTest, HolidaysFromAFileWithNoCentre) {
     TempDir dir;
     const auto file = dir.path() / "holidays.txt";
@@ -91,10 +128,10 @@ TEST(KvdateCalendarTest, BatchLinesWithTheirOwnCalendars) {
                                     "2024-03-25,1W,XXXX\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
-              "start,tenor,calendar,end,days,years,error\r\n"
-              "2024-03-25,1W,,2024-04-01,7,0.019178,\r\n"
-              "2024-03-25,1W,GBLO,2024-04-02,8,0.021918,\r\n"
-              "2024-03-25,1W,XXXX,,,,\"calendar: Unknown business centre code \"\"XXXX\"\"\"\r\n");
+              "start,tenor,calendar,end,days,years,error,warning\r\n"
+              "2024-03-25,1W,,2024-04-01,7,0.019178,,\r\n"
+              "2024-03-25,1W,GBLO,2024-04-02,8,0.021918,,\r\n"
+              "2024-03-25,1W,XXXX,,,,\"calendar: Unknown business centre code \"\"XXXX\"\"\",\r\n");
 }
 
 // Input given in two pieces, with something done between them: the batch reads its input in
@@ -149,8 +186,8 @@ TEST(KvdateCalendarTest, ABatchReadsItsHolidayFilesOnceAtTheStart) {
         if (line.find(",1W,") != std::string::npos && line.find("nnn") == std::string::npos)
             deals.push_back(line);
     EXPECT_EQ(deals,
-              (std::vector<std::string>{"2024-03-25,1W,GBLO+USNY,,2024-04-03,9,0.024658,\r",
-                                        "2024-03-25,1W,usny+gblo,,2024-04-03,9,0.024658,\r"}));
+              (std::vector<std::string>{"2024-03-25,1W,GBLO+USNY,,2024-04-03,9,0.024658,,\r",
+                                        "2024-03-25,1W,usny+gblo,,2024-04-03,9,0.024658,,\r"}));
 }
 
 }  // namespace

@@ -104,9 +104,9 @@ TEST(KvdateProgramTest, BatchFromStandardInput) {
     const ProgramRun run = runProgram({"batch"}, "start,tenor\n2023-06-30,3M\n2023-06-31,3M\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
-              "start,tenor,end,days,years,error\r\n"
-              "2023-06-30,3M,2023-09-29,91,0.249315,\r\n"
-              "2023-06-31,3M,,,,start: '2023-06-31': June 2023 has 30 days\r\n");
+              "start,tenor,end,days,years,error,warning\r\n"
+              "2023-06-30,3M,2023-09-29,91,0.249315,,\r\n"
+              "2023-06-31,3M,,,,start: '2023-06-31': June 2023 has 30 days,\r\n");
     EXPECT_EQ(run.err, "");
 }
 
