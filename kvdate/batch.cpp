@@ -42,12 +42,35 @@ constexpr std::array<const char*, kColumnCount> kColumnNames = {
 // Where each known column stands in a record.
 using ColumnPlaces = std::array<std::optional<std::size_t>, kColumnCount>;
 
+// The columns every line gets after the input's.
+constexpr std::size_t kAddedColumns = 5;
+using AddedFields = std::array<std::string, kAddedColumns>;
+const AddedFields kAddedNames = {"end", "days", "years", "error", "warning"};
+
+// Spaces and tabs around a field's value, as spreadsheets and hands leave them, are no part of a
+// date, a tenor or a name.
+std::string_view trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 ColumnPlaces readHeader(const CsvRecord& header) {
     if (!header.problem.empty()) throw InputError("header line: " + header.problem);
     ColumnPlaces places;
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
+        const std::string_view name = trimmed(header.fields[i]);
+        // A column passed through under the name of one the batch adds would leave two of that
+        // name in the output, and a reader of it would take the wrong one.
+        for (const std::string& added : kAddedNames) {
+            if (kelvarn::equalIgnoringCase(name, added)) {
+                throw InputError("header line: column '" + added +
+                                 "' is one the batch adds; rename it");
+            }
+        }
         for (int column = 0; column < kColumnCount; ++column) {
-            if (!kelvarn::equalIgnoringCase(header.fields[i], kColumnNames[column])) continue;
+            if (!kelvarn::equalIgnoringCase(name, kColumnNames[column])) continue;
             if (places[column]) {
                 throw InputError(std::string("header line: column '") + kColumnNames[column] +
                                  "' appears twice");
@@ -78,6 +101,7 @@ auto named(const char* option, Make make) {
 struct LineCalendar {
     kelvarn::HolidayChoice centres;
     kelvarn::HolidayCalendar holidays;
+    std::string name;  // of the centres and the files: "GBLO+holidays.txt"
 };
 
 // The calendars of a batch, from one snapshot of the holiday files: the files are read once,
@@ -96,6 +120,7 @@ public:
         fileDays_ = named("--holidays", [&] {
             return fileDaysOf(holidayChoiceFromNames("", options.holidayFiles));
         });
+        files_ = options.holidayFiles;
         default_ = build(defaultCentres);
     }
 
@@ -125,10 +150,12 @@ private:
     LineCalendar build(const std::string& key) const {
         kelvarn::HolidayChoice centres = holidayChoiceFromNames(key, {});
         kelvarn::HolidayCalendar holidays = centres.calendarWith(fileDays_);
-        return {.centres = std::move(centres), .holidays = std::move(holidays)};
+        std::string name = kelvarn::HolidayChoice{centres.centres, files_}.name();
+        return {.centres = std::move(centres), .holidays = std::move(holidays), .name = name};
     }
 
     kelvarn::HolidayFileDays fileDays_;
+    std::vector<std::string> files_;
     LineCalendar default_;
     std::map<std::string, LineCalendar, std::less<>> entries_;
 };
@@ -169,10 +196,6 @@ bool readYesNo(std::string_view text) {
                      " (one of true, false, yes, no, 1, 0)");
 }
 
-// The columns added to every line.
-constexpr std::size_t kAddedColumns = 5;
-using AddedFields = std::array<std::string, kAddedColumns>;
-
 // The results of one line: the spot date it was valued from ("" for a line with a start), end,
 // days, years, error and warning.
 struct LineResult {
@@ -184,17 +207,19 @@ LineResult calculateLine(const CsvRecord& record, const ColumnPlaces& places,
                          BatchCalendars& calendars, BatchMarkets& markets) {
     // A column's text, or the default where the column is missing or empty, read with `parse`;
     // an error names the column.
+    // A column's value without the spaces around it; empty where the column is missing.
+    const auto value = [&](Column column) {
+        return places[column] ? trimmed(record.fields[*places[column]]) : std::string_view();
+    };
     const auto read = [&](Column column, std::string_view fallback, auto parse) {
-        const bool given = places[column] && !record.fields[*places[column]].empty();
+        const std::string_view text = value(column);
         try {
-            return parse(given ? std::string_view(record.fields[*places[column]]) : fallback);
+            return parse(text.empty() ? fallback : text);
         } catch (const InputError& e) {
             throw InputError(std::string(kColumnNames[column]) + ": " + e.what());
         }
     };
-    const auto given = [&](Column column) {
-        return places[column] && !record.fields[*places[column]].empty();
-    };
+    const auto given = [&](Column column) { return !value(column).empty(); };
     const auto readBasis = [](std::string_view name) {
         return termFromName<kelvarn::Basis>(name, "basis");
     };
@@ -241,7 +266,7 @@ LineResult calculateLine(const CsvRecord& record, const ColumnPlaces& places,
     };
     const LineCalendar& calendar =
         *read(kCalendar, "", [&](std::string_view centres) { return &calendars.get(centres); });
-    const kelvarn::DealResult result = calculate(deal, calendar.holidays);
+    const kelvarn::DealResult result = calculate(deal, calendar.holidays, calendar.name);
     return {"",
             {formatIsoDate(result.end), std::to_string(result.days), sixDecimals(result.years), "",
              joinedWarnings(resultWarnings(calendar.centres, deal.start, result.end))}};
@@ -286,15 +311,16 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& o
         // A line that did not go out ends the batch: the lines after it would be lost too.
         if (!out) throw StreamError("cannot write standard output", 0);
     };
-    writeLine(record.fields, addStart ? "start" : "", {"end", "days", "years", "error", "warning"});
+    writeLine(record.fields, addStart ? "start" : "", kAddedNames);
 
-    BatchOutcome outcome = BatchOutcome::AllLinesDone;
+    BatchOutcome outcome;
     while (reader.next(record)) {
         // The reader cannot tell where the records after this one begin.
         if (record.fatal) {
             throw InputError("line " + std::to_string(record.line) + ": " + record.problem +
                              "; nothing from there on was read");
         }
+        ++outcome.lines;
         LineResult result;
         try {
             if (!record.problem.empty()) throw InputError(record.problem);
@@ -305,7 +331,7 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, const BatchOptions& o
             result = calculateLine(record, places, calendars, markets);
         } catch (const std::runtime_error& e) {
             result.added = {"", "", "", e.what(), ""};
-            outcome = BatchOutcome::SomeLinesFailed;
+            ++outcome.failed;
         }
         writeLine(record.fields, result.spot, result.added);
     }

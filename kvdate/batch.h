@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -14,17 +15,19 @@ struct BatchOptions {
     std::vector<std::string> holidayFiles;
 };
 
-enum class BatchOutcome {
-    AllLinesDone,
-    SomeLinesFailed,
+// How many lines a batch calculated, and how many of them failed.
+struct BatchOutcome {
+    std::size_t lines = 0;
+    std::size_t failed = 0;
 };
 
 // Reads deals as CSV from `in` and writes them to `out` with the columns end, days, years,
 // error and warning added (see README, "Command line"). The header names the columns, without
 // regard to case: start and tenor are needed; convention, basis and calendar are optional; any
-// other column is passed through. A line that fails keeps its place with empty results and the
-// reason in `error`; a line's `warning` holds what kvdate end would warn of (kvdate/warnings.h),
-// joined by "; ".
+// other column is passed through, but none may be named like a column the batch adds. Spaces
+// around a field's value are no part of a date, a tenor or a name. A line that fails keeps its
+// place with empty results and the reason in `error`; a line's `warning` holds what kvdate end
+// would warn of (kvdate/warnings.h), joined by "; ".
 //
 // The holiday files are read once, before the input: every line is calculated against that
 // one snapshot of them. Throws InputError, before anything is written, for options' centres or

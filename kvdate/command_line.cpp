@@ -136,7 +136,7 @@ struct EndCommand {
             .frequency = counting.readFrequency(),
         };
         const kelvarn::HolidayCalendar holidays = counting.readHolidays();
-        const kelvarn::DealResult result = calculate(deal, holidays);
+        const kelvarn::DealResult result = calculate(deal, holidays, counting.readChoice().name());
         const std::string text = (json ? jsonObject(deal.start, result) : tabLine(result)) + '\n';
         printWarnings(err, resultWarnings(counting.readChoice(), deal.start, result.end));
         return text;
@@ -246,7 +246,9 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
     try {
         if (app.got_subcommand("batch")) {
             const BatchOutcome outcome = runBatch(in, out, batch.options);
-            return outcome == BatchOutcome::AllLinesDone ? 0 : kExitCalculationFailed;
+            if (outcome.failed == 0) return 0;
+            err << "kvdate: " << outcome.failed << " of " << outcome.lines << " lines failed\n";
+            return kExitCalculationFailed;
         }
         const std::string output = app.got_subcommand("end")     ? end.run(err)
                                    : app.got_subcommand("days")  ? days.run(err)

@@ -11,8 +11,9 @@ namespace kelvarn::files {
 namespace {
 
 constexpr std::size_t kDateLength = 10;
-// A word after a date is shown at most this long in a refusal.
+// A word after a date, or a line, is shown at most this long in a refusal.
 constexpr std::size_t kShownWordLength = 24;
+constexpr std::size_t kShownLineLength = 60;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -72,10 +73,12 @@ HolidayFileDays readDateList(std::string_view text, std::string_view source) {
             refuse(source, lineNumber,
                    "an iCalendar line in a list of dates: a file is either an iCalendar file "
                    "beginning with BEGIN:VCALENDAR or a list of dates, not both");
+        // The line is quoted as written, so that a user finds it in the file.
         if (!beginsWithListDate(content))
             refuse(source, lineNumber,
                    "expected a date as YYYY-MM-DD, or YYYY-MM-DD open for a day the market works "
-                   "(or an iCalendar file beginning with BEGIN:VCALENDAR)");
+                   "(or an iCalendar file beginning with BEGIN:VCALENDAR), not \"" +
+                       printableExcerpt(trimmed(line), kShownLineLength) + "\"");
         const std::string_view word = trimmed(content.substr(kDateLength));
         if (!word.empty() && !equalIgnoringCase(word, "open"))
             refuse(source, lineNumber,

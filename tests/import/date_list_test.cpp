@@ -43,9 +43,12 @@ TEST(DateList, ADayMarkedOpenIsNoHoliday) {
 }
 
 TEST(DateList, RefusedWholeNamingTheLine) {
-    const std::string expected =
-        ": expected a date as YYYY-MM-DD, or YYYY-MM-DD open for a day the market works (or an "
-        "iCalendar file beginning with BEGIN:VCALENDAR)";
+    // The line quoted as written.
+    const auto expected = [](const std::string& line) {
+        return ": expected a date as YYYY-MM-DD, or YYYY-MM-DD open for a day the market works (or "
+               "an iCalendar file beginning with BEGIN:VCALENDAR), not \"" +
+               line + "\"";
+    };
     const std::string onlyOpen =
         ": after the date only the word 'open' may follow (YYYY-MM-DD open), not ";
     const std::string mixed =
@@ -56,20 +59,20 @@ TEST(DateList, RefusedWholeNamingTheLine) {
         std::string text;
         std::string message;
     } cases[] = {
-        {"2023-05-08\nChristmas\n", "list.txt line 2" + expected},
-        {"2023-5-8\n", "list.txt line 1" + expected},
+        {"2023-05-08\nChristmas\n", "list.txt line 2" + expected("Christmas")},
+        {"2023-5-8\n", "list.txt line 1" + expected("2023-5-8")},
         {"2023-05-08 2023-05-09\n", "list.txt line 1" + onlyOpen + "'2023-05-09'"},
         {"2024-12-23\n2024-12-24 opn\n", "list.txt line 2" + onlyOpen + "'opn'"},
         {"2024-12-24 open now\n", "list.txt line 1" + onlyOpen + "'open now'"},
         {"2024-12-24 closed\n", "list.txt line 1" + onlyOpen + "'closed'"},
-        {"2024-12-24open\n", "list.txt line 1" + expected},
-        {"open\n", "list.txt line 1" + expected},
-        {"open 2024-12-24\n", "list.txt line 1" + expected},
+        {"2024-12-24open\n", "list.txt line 1" + expected("2024-12-24open")},
+        {"open\n", "list.txt line 1" + expected("open")},
+        {"open 2024-12-24\n", "list.txt line 1" + expected("open 2024-12-24")},
         {"2024-02-30 open\n", "list.txt line 1: no such day 2024-2-30"},
-        {"08.05.2023\n", "list.txt line 1" + expected},
-        {"2023-05-08x\n", "list.txt line 1" + expected},
-        {"+023-05-08\n", "list.txt line 1" + expected},
-        {std::string("2023-05-08\n\0\x01\x02", 14), "list.txt line 2" + expected},
+        {"  08.05.2023 # May\n", "list.txt line 1" + expected("08.05.2023 # May")},
+        {"2023-05-08x\n", "list.txt line 1" + expected("2023-05-08x")},
+        {"+023-05-08\n", "list.txt line 1" + expected("+023-05-08")},
+        {std::string("2023-05-08\n\0\x01\x02", 14), "list.txt line 2" + expected("???")},
         {"2023-02-29\n", "list.txt line 1: no such day 2023-2-29"},
         {"2023-13-01\n", "list.txt line 1: no such day 2023-13-1"},
         {"2023-04-31\n", "list.txt line 1: no such day 2023-4-31"},

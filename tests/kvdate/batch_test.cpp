@@ -26,7 +26,7 @@ TEST(BatchTest, GoodAndBadLinesKeepTheirPlacesAndUnknownColumnsPassThrough) {
         "T10,2023-06-30,3M,,XX\r\n";
     const KvdateRun run = runKvdate({"batch"}, input);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, "kvdate: 6 of 10 lines failed\n");
     EXPECT_EQ(run.out,
               "Trade,START,Tenor,basis,Convention,end,days,years,error,warning\r\n"
               "T1,2023-06-30,3M,ACT/360,MF,2023-09-29,91,0.252778,,\r\n"
@@ -55,6 +55,20 @@ TEST(BatchTest, AllGoodLinesGiveStatusZero) {
     EXPECT_EQ(
         run.out,
         "tenor,start,end,days,years,error,warning\r\n1D,2023-06-29,2023-06-30,1,0.002740,,\r\n");
+}
+
+// As spreadsheets save CSV: a byte-order mark, CR-only line ends, spaces around the values.
+TEST(BatchTest, SpreadsheetHabitsAreRead) {
+    const KvdateRun run = runKvdate({"batch"},
+                                    "\xEF\xBB\xBFstart , tenor,basis\r"
+                                    " 2023-06-30 , 3M , ACT/360 \r"
+                                    "2023-06-30,\t1m\t,\r");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "start , tenor,basis,end,days,years,error,warning\r\n"
+              " 2023-06-30 , 3M , ACT/360 ,2023-09-29,91,0.252778,,\r\n"
+              "2023-06-30,\t1m\t,,2023-07-31,31,0.084932,,\r\n");
 }
 
 TEST(BatchTest, AHeaderWithoutLinesGivesTheHeaderAlone) {
@@ -132,6 +146,9 @@ const HeaderCase kHeaderErrors[] = {
     {"start,date\n",             "kvdate: header line: no column 'tenor'\n"},
     {"tenor\n",                  "kvdate: header line: no column 'start' (nor 'trade_date' and 'currency' for lines valued from spot)\n"},
     {"start,tenor,Start\n",      "kvdate: header line: column 'start' appears twice\n"},
+    {"start,tenor, Start \n",    "kvdate: header line: column 'start' appears twice\n"},
+    {"start,tenor,End\n",        "kvdate: header line: column 'end' is one the batch adds; rename it\n"},
+    {"warning,start,tenor\n",    "kvdate: header line: column 'warning' is one the batch adds; rename it\n"},
     {"start,tenor,\"basis\n",    "kvdate: header line: quoted field not closed at the end of the input\n"},
 };
 // clang-format on

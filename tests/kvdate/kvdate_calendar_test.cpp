@@ -59,7 +59,9 @@ TEST(KvdateCalendarTest, AnImmDateThatIsAHolidayFailsWithTheLibrarysMessage) {
         runKvdate({"end", "2024-06-17", "1D", "--convention", "IMM", "--holidays", file.string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "kvdate: Holiday defined on ImmDay\n");
+    EXPECT_EQ(run.err,
+              "kvdate: the IMM date 2024-06-19 is a holiday in holidays.txt (Holiday defined on "
+              "ImmDay)\n");
 }
 
 TEST(KvdateCalendarTest, HolidaysOfACentreOnWeekdaysOnly) {
