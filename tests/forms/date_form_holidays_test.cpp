@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMenu>
 #include <filesystem>
 #include <fstream>
 
@@ -21,7 +20,9 @@
 
 namespace {
 
-// The menu's items, in their order: the five centres, then these.
+// The "Holidays" submenu, first in the menu, and its items in their order: the five centres,
+// then these.
+constexpr int kHolidaysMenu = 0;
 constexpr int kGbloItem = 1;
 constexpr int kFileItem = 5;
 constexpr int kNoHolidaysItem = 6;
@@ -37,16 +38,7 @@ protected:
         DateFormTest::TearDown();
     }
 
-    // Shift+F10 in the tenor's field, then Down to the item and Enter.
-    static void chooseFromMenu(int item) {
-        QWidget* field = comboOf(DateCalc->tenorCB)->lineEdit();
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
-        auto* menu = static_cast<QMenu*>(DateCalc->contextMenu.Handle());
-        ASSERT_TRUE(menu->isVisible());
-        for (int i = 0; i <= item; ++i) QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Return);
-    }
+    static void chooseHolidays(int item) { chooseFromMenu(kHolidaysMenu, item); }
     static void answerFileDialogWith(const std::filesystem::path& file) {
         gui::TOpenDialog::SetChooserForTesting(
             [file](const gui::TOpenDialog&) { return std::optional<std::string>(file.string()); });
@@ -59,19 +51,19 @@ TEST_F(DateFormHolidaysTest, ALondonHolidayMovesTheEndDateAndTheCaptionNamesTheC
     ASSERT_EQ(endDate(), "08 May 2023");
     EXPECT_EQ(caption(), kv::kApplicationTitle);
 
-    chooseFromMenu(kGbloItem);
+    chooseHolidays(kGbloItem);
     EXPECT_EQ(results(), (Results{"09 May 2023", "90", "0.246575"}));
     EXPECT_EQ(caption(), std::string(kv::kApplicationTitle) + " \u2014 GBLO");
     EXPECT_TRUE(DateCalc->centreItems[kGbloItem]->Checked());
 
-    chooseFromMenu(kNoHolidaysItem);
+    chooseHolidays(kNoHolidaysItem);
     EXPECT_EQ(endDate(), "08 May 2023");
     EXPECT_EQ(caption(), kv::kApplicationTitle);
     EXPECT_FALSE(DateCalc->centreItems[kGbloItem]->Checked());
 }
 
 TEST_F(DateFormHolidaysTest, TheChoiceSurvivesARestart) {
-    chooseFromMenu(kGbloItem);
+    chooseHolidays(kGbloItem);
     gui::Application->DestroyForms();
     startOn(2023, 2, 8);
     choose(DateCalc->tenorCB, "3M");
@@ -83,9 +75,9 @@ TEST_F(DateFormHolidaysTest, AFilesHolidaysJoinTheCentresAndABrokenFileKeepsTheC
     const TempDir dir;
     const std::filesystem::path file = dir.path() / "office.txt";
     std::ofstream(file) << "2023-05-09\n";
-    chooseFromMenu(kGbloItem);
+    chooseHolidays(kGbloItem);
     answerFileDialogWith(file);
-    chooseFromMenu(kFileItem);
+    chooseHolidays(kFileItem);
     gui::FinishBackgroundWork();
     EXPECT_EQ(endDate(), "10 May 2023");
     EXPECT_EQ(caption(), std::string(kv::kApplicationTitle) + " \u2014 GBLO+office.txt");
@@ -93,7 +85,7 @@ TEST_F(DateFormHolidaysTest, AFilesHolidaysJoinTheCentresAndABrokenFileKeepsTheC
     const std::filesystem::path broken = dir.path() / "broken.txt";
     std::ofstream(broken) << "2023-05-10\n2023-13-01\n";
     answerFileDialogWith(broken);
-    chooseFromMenu(kFileItem);
+    chooseHolidays(kFileItem);
     gui::FinishBackgroundWork();
     ASSERT_EQ(RecordedErrors.size(), 1u);
     EXPECT_NE(RecordedErrors[0].text.find("broken.txt line 2"), std::string::npos)
@@ -109,11 +101,11 @@ TEST_F(DateFormHolidaysTest, AFileIsReadWhileTheWindowGoesOnAndTheNewestChoiceWi
     const TempDir dir;
     const std::filesystem::path file = dir.path() / "office.txt";
     std::ofstream(file) << "2023-05-09\n";
-    chooseFromMenu(kGbloItem);
+    chooseHolidays(kGbloItem);
     answerFileDialogWith(file);
-    chooseFromMenu(kFileItem);
+    chooseHolidays(kFileItem);
     EXPECT_EQ(endDate(), "09 May 2023");  // the file's day is not counted yet
-    chooseFromMenu(kNoHolidaysItem);
+    chooseHolidays(kNoHolidaysItem);
     gui::FinishBackgroundWork();
     EXPECT_EQ(endDate(), "08 May 2023");
     EXPECT_EQ(caption(), kv::kApplicationTitle);
@@ -157,7 +149,7 @@ TEST_F(DateFormHolidaysTest, ARememberedFileThatFailsIsReportedAndForgotten) {
 TEST_F(DateFormHolidaysTest, SettingsThatCannotBeSavedAreReported) {
     const std::filesystem::path settings = gui::UserSettingsFileName("kvdatecalc");
     std::filesystem::create_directories(settings);  // a folder where the file should be
-    chooseFromMenu(kGbloItem);
+    chooseHolidays(kGbloItem);
     EXPECT_EQ(endDate(), "09 May 2023");
     EXPECT_EQ(DateCalc->statusBar->SimpleText(),
               "The choice of holidays could not be saved in " + settings.string());
@@ -165,7 +157,7 @@ TEST_F(DateFormHolidaysTest, SettingsThatCannotBeSavedAreReported) {
 }
 
 TEST_F(DateFormHolidaysTest, CopyResultsPutsOneTabSeparatedLineOnTheClipboard) {
-    chooseFromMenu(kGbloItem);
+    chooseHolidays(kGbloItem);
     QApplication::setActiveWindow(DateCalc->Handle());  // shortcuts work in the active window
     QWidget* box = DateCalc->numDaysEdit->Handle();
     box->setFocus();
