@@ -152,17 +152,13 @@ void TDateCalc::tenorCBChange(gui::TObject*) {
 }
 
 // Text that names no item, once the edit ends: a period or a broken date is taken when the deal
-// can be calculated with it, and the field keeps it; anything else leaves the tenor in force and
-// the status line says why.
+// can be calculated with it (a broken date before the start cannot), and the field keeps it;
+// anything else leaves the tenor in force and the status line says why.
 void TDateCalc::tenorCBTypedText(gui::TObject*) {
     const std::string text = tenorCB->Text();
     const TenorText read = readTenorText(text, rtl::FormatSettings);
     if (!read.refusal.empty()) {
         showStatus(read.refusal);
-        return;
-    }
-    if (read.end && read.end->serial < startDate_->serial) {
-        showStatus(endBeforeStart(*read.end));
         return;
     }
     const std::optional<kelvarn::Period> period = typedPeriod_;

@@ -22,6 +22,16 @@
 
 namespace {
 
+// The test forms' window: small, with one or two controls.
+constexpr gui::TFormDesign kMenuFormDesign{.caption = "Menu",
+                                           .borderStyle = gui::TBorderStyle::bsSingle,
+                                           .position = gui::TPosition::poDesigned,
+                                           .left = 10,
+                                           .top = 10,
+                                           .clientWidth = 200,
+                                           .clientHeight = 80,
+                                           .font = {.name = "Arial", .height = -13}};
+
 class MenuForm : public gui::TForm {
 public:
     gui::TEdit* edit;
@@ -32,14 +42,7 @@ public:
 
     MenuForm() {
         LoadForm(gui::TFormSpec<MenuForm>{
-            .design = {.caption = "Menu",
-                       .borderStyle = gui::TBorderStyle::bsSingle,
-                       .position = gui::TPosition::poDesigned,
-                       .left = 10,
-                       .top = 10,
-                       .clientWidth = 200,
-                       .clientHeight = 80,
-                       .font = {.name = "Arial", .height = -13}},
+            .design = kMenuFormDesign,
             .controls = {
                 gui::Control(&MenuForm::edit, {.design = {.left = 8,
                                                           .top = 8,
@@ -145,14 +148,7 @@ public:
 
     DescribedMenuForm() {
         LoadForm(gui::TFormSpec<DescribedMenuForm>{
-            .design = {.caption = "Menu",
-                       .borderStyle = gui::TBorderStyle::bsSingle,
-                       .position = gui::TPosition::poDesigned,
-                       .left = 10,
-                       .top = 10,
-                       .clientWidth = 200,
-                       .clientHeight = 80,
-                       .font = {.name = "Arial", .height = -13}},
+            .design = kMenuFormDesign,
             .controls = {gui::Control(
                 &DescribedMenuForm::edit,
                 {.design = {.left = 8, .top = 8, .width = 137, .height = 24, .tabOrder = 0}})},
@@ -238,14 +234,7 @@ public:
     SubmenuForm() {
         LoadForm(
             gui::TFormSpec<SubmenuForm>{
-                .design = {.caption = "Submenu",
-                           .borderStyle = gui::TBorderStyle::bsSingle,
-                           .position = gui::TPosition::poDesigned,
-                           .left = 10,
-                           .top = 10,
-                           .clientWidth = 200,
-                           .clientHeight = 80,
-                           .font = {.name = "Arial", .height = -13}},
+                .design = kMenuFormDesign,
                 .controls = {gui::Control(
                     &SubmenuForm::edit,
                     {.design = {.left = 8, .top = 8, .width = 137, .height = 24, .tabOrder = 0}})},
