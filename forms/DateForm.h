@@ -96,8 +96,8 @@ private:
     // The tenor in force: a typed period or broken date, else the list's item.
     kelvarn::Period periodInForce() const;
     std::string tenorInForce() const;
-    // The currency's and the end-of-month rule's part of the settings; true when a remembered
-    // currency put the start at spot.
+    // The currency and the end-of-month rule as the settings file holds them; true when a
+    // remembered currency put the start at spot.
     bool restoreDealChoices();
     void saveDealChoices();
     void takeCurrency(const kelvarn::Currency& currency);

@@ -108,7 +108,7 @@ struct TAnyMenuEntry;
 
 // An item that opens items of its own beside the menu.
 template <class Form>
-struct TSubmenuSpec {
+struct TSubmenuContents {
     std::string_view caption;
     std::vector<TAnyMenuEntry<Form>> items;
 };
@@ -116,7 +116,7 @@ struct TSubmenuSpec {
 template <class Form>
 struct TSubmenuEntry {
     TMenuItem* Form::*field;  // may be null: a submenu the form never names
-    TSubmenuSpec<Form> described;
+    TSubmenuContents<Form> described;
 };
 
 // An entry of the menu or of a submenu.
@@ -139,7 +139,7 @@ TAnyMenuEntry<Form> MenuItems(std::vector<TMenuItem*> Form::*field,
 }
 
 template <class Form>
-TAnyMenuEntry<Form> Submenu(TMenuItem* Form::*field, TSubmenuSpec<Form> described) {
+TAnyMenuEntry<Form> Submenu(TMenuItem* Form::*field, TSubmenuContents<Form> described) {
     return TSubmenuEntry<Form>{field, std::move(described)};
 }
 

@@ -232,31 +232,34 @@ public:
     std::vector<gui::TObject*> senders;
 
     SubmenuForm() {
-        LoadForm(
-            gui::TFormSpec<SubmenuForm>{
-                .design = kMenuFormDesign,
-                .controls = {gui::Control(
-                    &SubmenuForm::edit,
-                    {.design = {.left = 8, .top = 8, .width = 137, .height = 24, .tabOrder = 0}})},
-                .popupMenu = {
-                    .field = &SubmenuForm::menu,
-                    .items = {
-                        gui::Submenu(
-                            &SubmenuForm::currencyMenu,
-                            {.caption = "Currency",
-                             .items =
-                                 {
-                                     gui::MenuItem(
-                                         &SubmenuForm::noneItem,
-                                         {.design = {.caption = "None"}, .onClick = &SubmenuForm::click}),
-                                     gui::
-                                         MenuItems(&SubmenuForm::currencyItems,
-                                                   {.captions = {"EUR", "USD"}, .autoCheck = true, .onClick = &SubmenuForm::click}),
-                                 }}),
-                        gui::MenuItem(&SubmenuForm::copyItem,
-                                      {.design = {.caption = "Copy results"},
-                                       .onClick = &SubmenuForm::click}),
-                    }}});
+        LoadForm<SubmenuForm>(
+            {.design = kMenuFormDesign,
+             .controls = {gui::Control(
+                 &SubmenuForm::edit,
+                 {.design = {.left = 8, .top = 8, .width = 137, .height = 24, .tabOrder = 0}})},
+             .popupMenu =
+                 {
+                     .field = &SubmenuForm::menu,
+                     .items =
+                         {
+                             gui::Submenu(&SubmenuForm::currencyMenu, {.caption = "Currency",
+                                                                       .items =
+                                                                           {
+                                                                               gui::MenuItem(
+                                                                                   &SubmenuForm::noneItem,
+                                                                                   {.design = {.caption = "None"}, .onClick = &SubmenuForm::click}),
+                                                                               gui::
+                                                                                   MenuItems(
+                                                                                       &SubmenuForm::currencyItems, {.captions = {"EUR",
+                                                                                                                                  "USD"},
+                                                                                                                     .autoCheck = true,
+                                                                                                                     .onClick =
+                                                                                                                         &SubmenuForm::click}),
+                                                                           }}),
+                             gui::MenuItem(&SubmenuForm::copyItem,
+                                           {.design = {.caption = "Copy results"},
+                                            .onClick = &SubmenuForm::click}),
+                         }}});
     }
 
 private:
