@@ -37,11 +37,7 @@ void TMenuItem::SetChecked(bool checked) {
 TMenuItem& TMenuItem::Add(const Design& design) {
     items_.push_back(std::unique_ptr<TMenuItem>(new TMenuItem(*action_->parent(), design)));
     actions_.push_back(items_.back()->Handle());
-    if (submenu_) {
-        submenu_->addAction(actions_.back());
-    } else if (!action_->associatedObjects().isEmpty()) {
-        BuildSubmenu();  // the item is in a menu already built
-    }
+    ShowAdded(actions_.back());
     return *items_.back();
 }
 
@@ -49,7 +45,17 @@ void TMenuItem::AddSeparator() {
     auto* separator = new QAction(action_->parent());
     separator->setSeparator(true);
     actions_.push_back(separator);
-    if (submenu_) submenu_->addAction(separator);
+    ShowAdded(separator);
+}
+
+// An item added to a submenu already built shows at once; the first added to an item that a
+// menu already shows builds its submenu.
+void TMenuItem::ShowAdded(QAction* action) {
+    if (submenu_) {
+        submenu_->addAction(action);
+    } else if (!action_->associatedObjects().isEmpty()) {
+        BuildSubmenu();
+    }
 }
 
 QWidget* TMenuItem::SubmenuHandle() const {

@@ -50,6 +50,7 @@ public:
 private:
     friend class TPopupMenu;
     TMenuItem(QObject& owner, const Design& design);
+    void ShowAdded(QAction* action);
     // Builds the native submenus of this item and of the items it holds.
     void BuildSubmenu();
     // Submenus are windows of their own: they show the menu's font.

@@ -301,9 +301,15 @@ TEST(Submenu, ItsItemsLandInTheirMembersAndOpenBesideTheMenuFromTheKeyboard) {
     EXPECT_FALSE(menu->isVisible());
     EXPECT_FALSE(submenu->isVisible());
 
-    // A command holds no items and opens nothing.
+    // A command holds no items and opens nothing, until the first item added makes it a
+    // submenu; an item added to a menu already built shows at once.
     EXPECT_TRUE(form.copyItem->Actions().empty());
     EXPECT_EQ(form.copyItem->SubmenuHandle(), nullptr);
+    form.currencyMenu->Add({.caption = "CHF"});
+    EXPECT_EQ(submenu->actions().size(), 4);
+    form.copyItem->Add({.caption = "As CSV"});
+    ASSERT_NE(form.copyItem->SubmenuHandle(), nullptr);
+    EXPECT_EQ(form.copyItem->Handle()->menu(), form.copyItem->SubmenuHandle());
 }
 
 }  // namespace
