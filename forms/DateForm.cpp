@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "forms/KVAbout.h"
+#include "forms/tenor_text.h"
 #include "gui/application.h"
 #include "gui/background.h"
 #include "gui/clipbrd.h"
@@ -59,6 +60,22 @@ std::string isoDate(const kelvarn::KVDate& date) {
     return rtl::FormatDateTime("yyyy-mm-dd", rtl::EncodeDate(date.year, date.month, date.day));
 }
 
+// A date as the end date box shows it: "29 September 2023".
+std::string shownDate(const kelvarn::KVDate& date) {
+    return rtl::FormatDateTime("dd mmmm yyyy", rtl::EncodeDate(date.year, date.month, date.day));
+}
+
+// A broken date must not come before the start: a deal runs forwards.
+std::string endBeforeStart(const kelvarn::KVDate& end) {
+    return "The end date " + shownDate(end) + " is before the start date";
+}
+
+// How the deal's choices are remembered: the end-of-month rule ("1" for on) and the currency's
+// ISO code (empty for none).
+constexpr const char* kDealSection = "Deal";
+constexpr const char* kEndOfMonthKey = "EndOfMonth";
+constexpr const char* kCurrencyKey = "Currency";
+
 }  // namespace
 
 TDateCalc::TDateCalc() {
@@ -84,8 +101,9 @@ void TDateCalc::FormCreate(gui::TObject*) {
     const kelvarn::HolidayChoice remembered = readHolidayChoice(settingsFile());
     holidayChoice_ = {.centres = remembered.centres, .files = {}};
     holidays_ = holidayChoice_.calendar();
+    const bool atSpot = restoreDealChoices();
     showHolidayChoice();
-    const bool moved = startDate_->day != day;
+    const bool moved = !atSpot && startDate_->day != day;
     if (moved) showStatus(kStartDateMoved);
     recalculate(!moved);
     if (!remembered.files.empty()) loadHolidays(remembered, HolidaySource::Settings);
@@ -120,13 +138,50 @@ void TDateCalc::conventionCBChange(gui::TObject*) {
 }
 
 void TDateCalc::dayCountCBChange(gui::TObject*) {
+    const kelvarn::Basis before = basis_;
     takeSelected(*dayCountCB, basis_);
+    if (basis_ != before) forgetCurrency();
     recalculate(true);
 }
 
 void TDateCalc::tenorCBChange(gui::TObject*) {
+    if (tenorCB->ItemIndex() >= 0) {  // an item replaces a typed tenor
+        typedPeriod_.reset();
+        brokenEnd_.reset();
+    }
     takeSelected(*tenorCB, tenor_);
     recalculate(true);
+}
+
+// Text that names no item, once the edit ends: a period or a broken date is taken when the deal
+// can be calculated with it (a broken date before the start cannot), and the field keeps it;
+// anything else leaves the tenor in force and the status line says why.
+void TDateCalc::tenorCBTypedText(gui::TObject*) {
+    const std::string text = tenorCB->Text();
+    const TenorText read = readTenorText(text, rtl::FormatSettings);
+    if (!read.refusal.empty()) {
+        showStatus(read.refusal);
+        return;
+    }
+    const std::optional<kelvarn::Period> period = typedPeriod_;
+    const std::optional<kelvarn::KVDate> end = brokenEnd_;
+    typedPeriod_ = read.period;
+    brokenEnd_ = read.end;
+    std::string failure;
+    try {
+        recalculate(true);
+    } catch (const rtl::Exception& e) {
+        failure = e.Message();
+    } catch (const kelvarn::KVException& e) {
+        failure = e.message();
+    }
+    if (!failure.empty()) {
+        typedPeriod_ = period;
+        brokenEnd_ = end;
+        showStatus(failure);
+        return;
+    }
+    tenorCB->SetText(text);
 }
 
 void TDateCalc::aboutButtonClick(gui::TObject*) {
@@ -175,7 +230,7 @@ void TDateCalc::copyResultsItemClick(gui::TObject*) {
         isoDate(*startDate_),
         itemText(convention_),
         itemText(basis_),
-        itemText(tenor_),
+        tenorInForce(),
         holidayChoice_.empty() ? "none" : holidayChoice_.name(),
         isoDate(shownEnd_),
         numDaysEdit->Text(),
@@ -186,12 +241,16 @@ void TDateCalc::copyResultsItemClick(gui::TObject*) {
     gui::Clipboard().SetAsText(line);
 }
 
+// The command line's holidays are no currency's: the currency remembered waits for the next run.
 void TDateCalc::useHolidays(const kelvarn::HolidayChoice& choice) {
+    currency_ = nullptr;
+    showCurrency();
     loadHolidays(choice, HolidaySource::CommandLine);
 }
 
 // A choice from the menu is remembered for the next run.
 void TDateCalc::chooseHolidays(const kelvarn::HolidayChoice& choice) {
+    forgetCurrency();
     loadHolidays(choice, HolidaySource::Menu);
 }
 
@@ -250,7 +309,9 @@ void TDateCalc::saveHolidayChoice(const kelvarn::HolidayChoice& choice) {
 // The caption names the calendar in force, and the menu ticks its parts.
 void TDateCalc::showHolidayChoice() {
     const std::string title = kv::kApplicationTitle;
-    SetCaption(holidayChoice_.empty() ? title : title + " \u2014 " + holidayChoice_.name());
+    std::string named = holidayChoice_.name();
+    if (currency_ != nullptr) named = std::string(currency_->code) + " (" + named + ")";
+    SetCaption(named.empty() ? title : title + " \u2014 " + named);
     const auto centres = kelvarn::businessCentres();
     for (std::size_t i = 0; i < centreItems.size(); ++i) {
         centreItems[i]->SetChecked(std::find(holidayChoice_.centres.begin(),
@@ -268,15 +329,17 @@ void TDateCalc::showStatus(const std::string& text) {
 // All library work is done before the first box is written, so a failure (an end date past
 // the year 9999 cannot be shown) leaves all three boxes as they were.
 void TDateCalc::recalculate(bool clearStatus) {
-    const kelvarn::DealResult result =
-        kelvarn::calculateDeal({.start = *startDate_,
-                                .period = kelvarn::Period::of(tenor_),
-                                .convention = convention_,
-                                .basis = basis_},
-                               holidays_);
+    if (brokenEnd_ && brokenEnd_->serial < startDate_->serial)
+        throw rtl::EConvertError(endBeforeStart(*brokenEnd_));
+    const kelvarn::DealResult result = kelvarn::calculateDeal({.start = *startDate_,
+                                                               .period = periodInForce(),
+                                                               .end = brokenEnd_,
+                                                               .endOfMonth = endOfMonth_,
+                                                               .convention = convention_,
+                                                               .basis = basis_},
+                                                              holidays_);
 
-    const rtl::TDateTime end = rtl::EncodeDate(result.end.year, result.end.month, result.end.day);
-    endEdit->SetText(rtl::FormatDateTime("dd mmmm yyyy", end));
+    endEdit->SetText(shownDate(result.end));
     numDaysEdit->SetText(rtl::FloatToStrF(static_cast<double>(result.days), rtl::ffGeneral, 15, 0));
     numYearsEdit->SetText(rtl::FloatToStrF(result.years, rtl::ffNumber, 11, 6));
     shownEnd_ = result.end;
@@ -290,4 +353,96 @@ void TDateCalc::recalculate(bool clearStatus) {
 
 void TDateCalc::setPickerToStartDate() {
     startDatePicker->SetDate(rtl::EncodeDate(startDate_->year, startDate_->month, startDate_->day));
+}
+
+kelvarn::Period TDateCalc::periodInForce() const {
+    return typedPeriod_ ? *typedPeriod_ : kelvarn::Period::of(tenor_);
+}
+
+// As "Copy results" writes it: "3M", "18M", or a broken date as YYYY-MM-DD.
+std::string TDateCalc::tenorInForce() const {
+    if (brokenEnd_) return isoDate(*brokenEnd_);
+    return typedPeriod_ ? typedPeriod_->name() : itemText(tenor_);
+}
+
+void TDateCalc::endOfMonthItemClick(gui::TObject*) {
+    endOfMonth_ = endOfMonthItem->Checked();
+    saveDealChoices();
+    recalculate(true);
+}
+
+void TDateCalc::noCurrencyItemClick(gui::TObject*) {
+    currency_ = nullptr;
+    showCurrency();
+    showHolidayChoice();
+    saveDealChoices();
+}
+
+void TDateCalc::currencyItemClick(gui::TObject* sender) {
+    const auto index =
+        std::find(currencyItems.begin(), currencyItems.end(), sender) - currencyItems.begin();
+    takeCurrency(kelvarn::currencies()[static_cast<std::size_t>(index)]);
+}
+
+// A currency's deposits: its centre's holidays alone, its deposit basis, the end-of-month rule
+// for month and year steps, and a start at spot from today.
+void TDateCalc::takeCurrency(const kelvarn::Currency& currency) {
+    currency_ = &currency;
+    endOfMonth_ = true;
+    endOfMonthItem->SetChecked(true);
+    basis_ = currency.basis;
+    dayCountCB->SetItemIndex(dayCountCB->IndexOfValue(static_cast<int>(basis_)));
+    moveStartToSpot();
+    showCurrency();
+    saveDealChoices();
+    // Recalculates, names the currency in the caption and remembers the holidays.
+    loadHolidays(kelvarn::holidayChoiceOf(currency.centre, {}), HolidaySource::Menu);
+}
+
+void TDateCalc::forgetCurrency() {
+    if (currency_ == nullptr) return;
+    currency_ = nullptr;
+    showCurrency();
+    showHolidayChoice();
+    saveDealChoices();
+}
+
+void TDateCalc::showCurrency() {
+    noCurrencyItem->SetChecked(currency_ == nullptr);
+    for (std::size_t i = 0; i < currencyItems.size(); ++i)
+        currencyItems[i]->SetChecked(currency_ == &kelvarn::currencies()[i]);
+}
+
+// Spot is counted from today, the trade date, in the currency's own centre.
+void TDateCalc::moveStartToSpot() {
+    int year = 0, month = 0, day = 0;
+    rtl::DecodeDate(rtl::Date(), year, month, day);
+    kelvarn::CentreCalendars calendars;
+    const kelvarn::Market market(currency_->code, calendars);
+    startDate_ = std::make_unique<kelvarn::KVDate>(market.spot(kelvarn::KVDate(day, month, year)));
+    setPickerToStartDate();
+}
+
+bool TDateCalc::restoreDealChoices() {
+    const gui::TIniFile settings = settingsFile();
+    endOfMonth_ = settings.ReadString(kDealSection, kEndOfMonthKey, "") == "1";
+    endOfMonthItem->SetChecked(endOfMonth_);
+    // A code this version does not know reads as no currency.
+    currency_ = kelvarn::findCurrency(settings.ReadString(kDealSection, kCurrencyKey, ""));
+    showCurrency();
+    if (currency_ == nullptr) return false;
+    basis_ = currency_->basis;
+    dayCountCB->SetItemIndex(dayCountCB->IndexOfValue(static_cast<int>(basis_)));
+    moveStartToSpot();
+    return true;
+}
+
+void TDateCalc::saveDealChoices() {
+    gui::TIniFile settings = settingsFile();
+    settings.WriteString(kDealSection, kEndOfMonthKey, endOfMonth_ ? "1" : "0");
+    settings.WriteString(kDealSection, kCurrencyKey,
+                         currency_ != nullptr ? std::string(currency_->code) : "");
+    if (!settings.UpdateFile())
+        showStatus("The choice of currency and end-of-month rule could not be saved in " +
+                   gui::UserSettingsFileName("kvdatecalc"));
 }

@@ -1,6 +1,6 @@
 // The calculator window's form description: 300 x 346 pixels at 96 dpi, inputs in the top
 // panel, results in the bottom panel, the status line below them; the context menu chooses the
-// holidays and copies the results.
+// holidays, a currency and the end-of-month rule, and copies the results.
 
 #include "forms/DateForm.h"
 #include "forms/window_icon.h"
@@ -33,9 +33,49 @@ std::vector<std::string> centreCaptions() {
     return captions;
 }
 
+// The currencies' captions, "EUR — Euro", in the library's order.
+std::vector<std::string> currencyCaptions() {
+    std::vector<std::string> captions;
+    for (const kelvarn::Currency& currency : kelvarn::currencies())
+        captions.push_back(std::string(currency.code) + " \u2014 " + std::string(currency.name));
+    return captions;
+}
+
 }  // namespace
 
 const gui::TFormSpec<TDateCalc>& TDateCalc::Description() {
+    // The centres, a file or none.
+    const auto holidaysSubmenu = [] {
+        return gui::Submenu(
+            &TDateCalc::holidaysMenu,
+            {.caption = "Holidays",
+             .items = {
+                 gui::MenuItems(&TDateCalc::centreItems, {.captions = centreCaptions(),
+                                                          .autoCheck = true,
+                                                          .onClick = &TDateCalc::centreItemClick}),
+                 gui::MenuItem(
+                     &TDateCalc::holidaysFileItem,
+                     {.design = {.caption = "Holidays from file\u2026", .autoCheck = true},
+                      .onClick = &TDateCalc::holidaysFileItemClick}),
+                 gui::MenuItem(&TDateCalc::noHolidaysItem,
+                               {.design = {.caption = "No holidays", .autoCheck = true},
+                                .onClick = &TDateCalc::noHolidaysItemClick}),
+             }});
+    };
+    // None, or one of the library's currencies.
+    const auto currencySubmenu = [] {
+        return gui::Submenu(&TDateCalc::currencyMenu,
+                            {.caption = "Currency",
+                             .items = {
+                                 gui::MenuItem(&TDateCalc::noCurrencyItem,
+                                               {.design = {.caption = "None", .autoCheck = true},
+                                                .onClick = &TDateCalc::noCurrencyItemClick}),
+                                 gui::MenuItems(&TDateCalc::currencyItems,
+                                                {.captions = currencyCaptions(),
+                                                 .autoCheck = true,
+                                                 .onClick = &TDateCalc::currencyItemClick}),
+                             }});
+    };
     static const gui::TFormSpec<TDateCalc> form{
         .design =
             {
@@ -105,7 +145,8 @@ const gui::TFormSpec<TDateCalc>& TDateCalc::Description() {
                                                               .items =
                                                                   windowItems<kelvarn::Tenor>(),
                                                               .dropDownCount = 16},
-                                                   .onChange = &TDateCalc::tenorCBChange}),
+                                                   .onChange = &TDateCalc::tenorCBChange,
+                                                   .onTypedText = &TDateCalc::tenorCBTypedText}),
                 gui::Control(&TDateCalc::conventionCB,
                              {.parent = &TDateCalc::topPanel,
                               .design = {.left = 136,
@@ -212,17 +253,12 @@ const gui::TFormSpec<TDateCalc>& TDateCalc::Description() {
                 .field = &TDateCalc::contextMenu,
                 .items =
                     {
-                        gui::MenuItems(&TDateCalc::centreItems,
-                                       {.captions = centreCaptions(),
-                                        .autoCheck = true,
-                                        .onClick = &TDateCalc::centreItemClick}),
+                        holidaysSubmenu(),
+                        currencySubmenu(),
                         gui::MenuItem(
-                            &TDateCalc::holidaysFileItem,
-                            {.design = {.caption = "Holidays from file\u2026", .autoCheck = true},
-                             .onClick = &TDateCalc::holidaysFileItemClick}),
-                        gui::MenuItem(&TDateCalc::noHolidaysItem,
-                                      {.design = {.caption = "No holidays", .autoCheck = true},
-                                       .onClick = &TDateCalc::noHolidaysItemClick}),
+                            &TDateCalc::endOfMonthItem,
+                            {.design = {.caption = "End-of-month rule", .autoCheck = true},
+                             .onClick = &TDateCalc::endOfMonthItemClick}),
                         gui::TMenuSeparator{},
                         gui::MenuItem(
                             &TDateCalc::copyResultsItem,

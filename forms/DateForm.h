@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@
 
 // The calculator window: a start date, a business-day convention, a day-count basis and a
 // tenor in; the end date, the number of days and the year fraction out, recalculated at once
-// on every change. Its context menu chooses the holidays counted besides weekends (remembered
-// between runs) and copies the results.
+// on every change. The tenor list also takes a tenor of the user's own or a broken end date typed
+// in its field. Its context menu chooses the holidays counted besides weekends, a currency whose
+// conventions to take, and the end-of-month rule (all remembered between runs), and copies the
+// results.
 class TDateCalc : public gui::TForm {
 public:
     gui::TStatusBar* statusBar;
@@ -40,9 +43,14 @@ public:
     gui::TButton* aboutButton;
 
     gui::TPopupMenu contextMenu;
+    gui::TMenuItem* holidaysMenu;
     std::vector<gui::TMenuItem*> centreItems;  // in the order of kelvarn::businessCentres()
     gui::TMenuItem* holidaysFileItem;
     gui::TMenuItem* noHolidaysItem;
+    gui::TMenuItem* currencyMenu;
+    gui::TMenuItem* noCurrencyItem;
+    std::vector<gui::TMenuItem*> currencyItems;  // in the order of kelvarn::currencies()
+    gui::TMenuItem* endOfMonthItem;
     gui::TMenuItem* copyResultsItem;
 
     TDateCalc();
@@ -61,11 +69,15 @@ private:
     void conventionCBChange(gui::TObject* sender);
     void dayCountCBChange(gui::TObject* sender);
     void tenorCBChange(gui::TObject* sender);
+    void tenorCBTypedText(gui::TObject* sender);
     void aboutButtonClick(gui::TObject* sender);
     void centreItemClick(gui::TObject* sender);
     void holidaysFileItemClick(gui::TObject* sender);
     void noHolidaysItemClick(gui::TObject* sender);
     void copyResultsItemClick(gui::TObject* sender);
+    void noCurrencyItemClick(gui::TObject* sender);
+    void currencyItemClick(gui::TObject* sender);
+    void endOfMonthItemClick(gui::TObject* sender);
 
     void showStatus(const std::string& text);
     void recalculate(bool clearStatus);
@@ -81,8 +93,26 @@ private:
     void saveHolidayChoice(const kelvarn::HolidayChoice& choice);
     void showHolidayChoice();
 
+    // The tenor in force: a typed period or broken date, else the list's item.
+    kelvarn::Period periodInForce() const;
+    std::string tenorInForce() const;
+    // The currency and the end-of-month rule as the settings file holds them; true when a
+    // remembered currency put the start at spot.
+    bool restoreDealChoices();
+    void saveDealChoices();
+    void takeCurrency(const kelvarn::Currency& currency);
+    // A hand-made change of the holidays or the basis leaves no currency's conventions in force.
+    void forgetCurrency();
+    void showCurrency();
+    void moveStartToSpot();
+
     kelvarn::Convention convention_ = kelvarn::Convention::ModFollowing;
     kelvarn::Tenor tenor_ = kelvarn::Tenor::OneDay;
+    // A tenor typed in the list's field in place of an item: a period or a broken end date.
+    std::optional<kelvarn::Period> typedPeriod_;
+    std::optional<kelvarn::KVDate> brokenEnd_;
+    bool endOfMonth_ = false;
+    const kelvarn::Currency* currency_ = nullptr;  // none: no currency's conventions
     std::unique_ptr<kelvarn::KVDate> startDate_;
     kelvarn::Basis basis_ = kelvarn::Basis::Actual365;
     kelvarn::HolidayCalendar holidays_;

@@ -104,7 +104,28 @@ struct TMenuItemsEntry {
 struct TMenuSeparator {};
 
 template <class Form>
-using TAnyMenuEntry = std::variant<TMenuItemEntry<Form>, TMenuItemsEntry<Form>, TMenuSeparator>;
+struct TAnyMenuEntry;
+
+// An item that opens items of its own beside the menu.
+template <class Form>
+struct TSubmenuContents {
+    std::string_view caption;
+    std::vector<TAnyMenuEntry<Form>> items;
+};
+
+template <class Form>
+struct TSubmenuEntry {
+    TMenuItem* Form::*field;  // may be null: a submenu the form never names
+    TSubmenuContents<Form> described;
+};
+
+// An entry of the menu or of a submenu.
+template <class Form>
+struct TAnyMenuEntry : std::variant<TMenuItemEntry<Form>, TMenuItemsEntry<Form>,
+                                    TSubmenuEntry<Form>, TMenuSeparator> {
+    using std::variant<TMenuItemEntry<Form>, TMenuItemsEntry<Form>, TSubmenuEntry<Form>,
+                       TMenuSeparator>::variant;
+};
 
 template <class Form>
 TAnyMenuEntry<Form> MenuItem(TMenuItem* Form::*field, TMenuItem::Entry<Form> described) {
@@ -115,6 +136,11 @@ template <class Form>
 TAnyMenuEntry<Form> MenuItems(std::vector<TMenuItem*> Form::*field,
                               TMenuItemsSpec<Form> described) {
     return TMenuItemsEntry<Form>{field, std::move(described)};
+}
+
+template <class Form>
+TAnyMenuEntry<Form> Submenu(TMenuItem* Form::*field, TSubmenuContents<Form> described) {
+    return TSubmenuEntry<Form>{field, std::move(described)};
 }
 
 // The form's context menu: the member that holds it and its entries in their order.

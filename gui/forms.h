@@ -91,12 +91,19 @@ private:
     template <class Form>
     void LoadPopupMenu(Form& self, const TPopupMenuSpec<Form>& description) {
         TPopupMenu& menu = self.*description.field;
+        LoadMenuItems(self, menu, description.items);
+        SetPopupMenu(&menu);
+    }
+
+    // The entries into the menu or the submenu, in their order.
+    template <class Form, class Menu>
+    void LoadMenuItems(Form& self, Menu& menu, const std::vector<TAnyMenuEntry<Form>>& entries) {
         const auto add = [&](const TMenuItem::Design& design, THandler<Form> onClick) {
             TMenuItem& item = menu.Add(design);
             item.OnClick = bindHandler(self, onClick);
             return &item;
         };
-        for (const TAnyMenuEntry<Form>& entry : description.items) {
+        for (const TAnyMenuEntry<Form>& entry : entries) {
             if (const auto* item = std::get_if<TMenuItemEntry<Form>>(&entry)) {
                 self.*item->field = add(item->described.design, item->described.onClick);
             } else if (const auto* run = std::get_if<TMenuItemsEntry<Form>>(&entry)) {
@@ -104,11 +111,14 @@ private:
                 for (const std::string& caption : run->described.captions)
                     items.push_back(add({.caption = caption, .autoCheck = run->described.autoCheck},
                                         run->described.onClick));
+            } else if (const auto* submenu = std::get_if<TSubmenuEntry<Form>>(&entry)) {
+                TMenuItem& holder = menu.Add({.caption = submenu->described.caption});
+                if (submenu->field != nullptr) self.*submenu->field = &holder;
+                LoadMenuItems(self, holder, submenu->described.items);
             } else {
                 menu.AddSeparator();
             }
         }
-        SetPopupMenu(&menu);
     }
 
     void CreateWindow(const TFormDesign& design);

@@ -19,6 +19,12 @@ TMenuItem::TMenuItem(QObject& owner, const Design& design)
     });
 }
 
+// The submenu goes before the actions it shows, which its popup menu owns.
+TMenuItem::~TMenuItem() {
+    if (submenu_) action_->setMenu(static_cast<QMenu*>(nullptr));
+    submenu_.reset();
+}
+
 bool TMenuItem::Checked() const {
     return action_->isChecked();
 }
@@ -26,6 +32,48 @@ bool TMenuItem::Checked() const {
 void TMenuItem::SetChecked(bool checked) {
     const QSignalBlocker blocker(action_);
     action_->setChecked(checked);
+}
+
+TMenuItem& TMenuItem::Add(const Design& design) {
+    items_.push_back(std::unique_ptr<TMenuItem>(new TMenuItem(*action_->parent(), design)));
+    actions_.push_back(items_.back()->Handle());
+    ShowAdded(actions_.back());
+    return *items_.back();
+}
+
+void TMenuItem::AddSeparator() {
+    auto* separator = new QAction(action_->parent());
+    separator->setSeparator(true);
+    actions_.push_back(separator);
+    ShowAdded(separator);
+}
+
+// An item added to a submenu already built shows at once; the first added to an item that a
+// menu already shows builds its submenu.
+void TMenuItem::ShowAdded(QAction* action) {
+    if (submenu_) {
+        submenu_->addAction(action);
+    } else if (!action_->associatedObjects().isEmpty()) {
+        BuildSubmenu();
+    }
+}
+
+QWidget* TMenuItem::SubmenuHandle() const {
+    return submenu_.get();
+}
+
+void TMenuItem::BuildSubmenu() {
+    if (actions_.empty() || submenu_) return;
+    submenu_ = std::make_unique<QMenu>();
+    for (QAction* action : actions_) submenu_->addAction(action);
+    for (const auto& item : items_) item->BuildSubmenu();
+    action_->setMenu(submenu_.get());
+}
+
+void TMenuItem::ShareFont(const QWidget& menu) {
+    if (!submenu_) return;
+    submenu_->setFont(menu.font());
+    for (const auto& item : items_) item->ShareFont(menu);
 }
 
 TPopupMenu::TPopupMenu() : owner_(std::make_unique<QObject>()) {}
@@ -51,13 +99,16 @@ void TPopupMenu::AddSeparator() {
 }
 
 void TPopupMenu::Popup(int x, int y) {
-    static_cast<QMenu*>(Handle())->popup(QPoint(x, y));
+    QWidget* menu = Handle();
+    for (const auto& item : items_) item->ShareFont(*menu);
+    static_cast<QMenu*>(menu)->popup(QPoint(x, y));
 }
 
 QWidget* TPopupMenu::Handle() {
     if (!menu_) {
         menu_ = std::make_unique<QMenu>();
         for (QAction* action : actions_) menu_->addAction(action);
+        for (const auto& item : items_) item->BuildSubmenu();
     }
     return menu_.get();
 }

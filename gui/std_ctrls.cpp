@@ -213,10 +213,10 @@ TComboBox::TComboBox(const Design& design, QWidget* parent)
     // An item list holds no selection until the program selects one.
     combo_->setCurrentIndex(-1);
     new ListFieldWatch(
-        combo_, [this] { ShowItemInForce(); },
-        [this](bool last) { Pick(last ? combo_->count() - 1 : 0); });
+        combo_, [this] { EndEdit(); }, [this](bool last) { Pick(last ? combo_->count() - 1 : 0); });
     QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) { Raise(OnChange); });
     QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_, [this](const QString&) {
+        edited_ = true;
         HoldTypedItem();
         Raise(OnChange);
     });
@@ -231,7 +231,21 @@ int TComboBox::ItemIndex() const {
 }
 
 void TComboBox::SetItemIndex(int index) {
+    textInForce_.clear();
     combo_->setCurrentIndex(index);
+}
+
+std::string TComboBox::Text() const {
+    return combo_->lineEdit()->text().toStdString();
+}
+
+void TComboBox::SetText(const std::string& text) {
+    const QSignalBlocker blocker(combo_);
+    combo_->lineEdit()->setText(QString::fromStdString(text));
+    const int index = ItemIndex();
+    textInForce_ = index < 0 ? text : std::string();
+    combo_->setCurrentIndex(index);
+    ShowItemInForce();
 }
 
 int TComboBox::ItemCount() const {
@@ -274,13 +288,23 @@ void TComboBox::HoldTypedItem() {
     field->setCursorPosition(cursor);
 }
 
+// The flag is cleared first: an error box from the handler takes the focus from the field,
+// which ends the same edit again.
+void TComboBox::EndEdit() {
+    const bool typed = edited_ && ItemIndex() < 0;
+    edited_ = false;
+    if (typed) Raise(OnTypedText);
+    ShowItemInForce();
+}
+
 // Once the edit ends the field shows the item in force in the item's own text, so that it never
 // shows an entry the results were not computed from.
 void TComboBox::ShowItemInForce() {
     const int index = combo_->currentIndex();
-    if (index < 0) return;
+    if (index < 0 && textInForce_.empty()) return;
     const QSignalBlocker blocker(combo_);
-    combo_->lineEdit()->setText(combo_->itemText(index));
+    combo_->lineEdit()->setText(index < 0 ? QString::fromStdString(textInForce_)
+                                          : combo_->itemText(index));
 }
 
 TButton::TButton(const Design& design, QWidget* parent)

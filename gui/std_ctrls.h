@@ -83,8 +83,9 @@ private:
 // keyboard or wheel; Home and End in the field pick the first and the last item) or an edit of
 // the text; the program's SetItemIndex raises nothing. ItemIndex is the item whose text the
 // field shows, apart from letter case and surrounding spaces, or -1 for text of the user's own.
-// When the edit ends (the focus leaves the field, or Enter) the field shows the text of the
-// item in force: the last one picked, set or typed.
+// When the edit ends (the focus leaves the field, or Enter) the field shows the text in force:
+// the item last picked, set or typed, or a text the program took with SetText. An edit that ends
+// on text naming no item first raises OnTypedText, which may take the text with SetText.
 class TComboBox : public TControl {
 public:
     struct Design {
@@ -100,11 +101,17 @@ public:
         TParentField<Form> parent = nullptr;
         Design design = {};
         THandler<Form> onChange = nullptr;
+        THandler<Form> onTypedText = nullptr;
     };
 
     TComboBox(const Design& design, QWidget* parent);
     int ItemIndex() const;
     void SetItemIndex(int index);
+    // The field's text, as typed.
+    std::string Text() const;
+    // Puts the text in force: the item it names, or else the text itself, with no item
+    // selected, which the field shows again whenever an edit ends. Raises nothing.
+    void SetText(const std::string& text);
     int ItemCount() const;
     // The text and the value of the item at index, which must be below ItemCount.
     std::string ItemText(int index) const;
@@ -114,16 +121,21 @@ public:
     template <class Form>
     void BindEvents(Form& form, const Entry<Form>& described) {
         OnChange = bindHandler(form, described.onChange);
+        OnTypedText = bindHandler(form, described.onTypedText);
     }
     TNotifyEvent OnChange;
+    TNotifyEvent OnTypedText;
 
 private:
     void Pick(int index);
     void HoldTypedItem();
+    void EndEdit();
     void ShowItemInForce();
 
     QComboBox* combo_;
     std::vector<int> values_;  // one per item
+    std::string textInForce_;  // the text SetText took, shown while no item is selected
+    bool edited_ = false;      // typed in since the last edit ended
 };
 
 // A push button. The form's default button is also pressed by Enter anywhere in the form but

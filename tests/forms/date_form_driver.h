@@ -94,6 +94,24 @@ protected:
         QTest::keyClick(focused, key);
     }
 
+    // Shift+F10 in the tenor's field, then Down to the menu's item and Enter; with a subitem,
+    // Right opens the item's submenu on its first item, and Down goes on to the subitem.
+    static void chooseFromMenu(int item, int subitem = -1) {
+        QWidget* field = comboOf(DateCalc->tenorCB)->lineEdit();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+        QWidget* menu = DateCalc->contextMenu.Handle();
+        ASSERT_TRUE(menu->isVisible());
+        for (int i = 0; i <= item; ++i) QTest::keyClick(menu, Qt::Key_Down);
+        if (subitem >= 0) {
+            QTest::keyClick(menu, Qt::Key_Right);
+            menu = QApplication::activePopupWidget();
+            ASSERT_NE(menu, nullptr);
+            for (int i = 0; i < subitem; ++i) QTest::keyClick(menu, Qt::Key_Down);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+
     static Results results() {
         return {DateCalc->endEdit->Text(), DateCalc->numDaysEdit->Text(),
                 DateCalc->numYearsEdit->Text()};

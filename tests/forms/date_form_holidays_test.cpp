@@ -24,7 +24,9 @@
 
 namespace {
 
-// The menu's items, in their order: the centres, then these.
+// The "Holidays" submenu, first in the menu, and its items in their order: the centres, then
+// these.
+constexpr int kHolidaysMenu = 0;
 constexpr int kGbloItem = 1;
 const int kFileItem = static_cast<int>(kelvarn::businessCentres().size());
 const int kNoHolidaysItem = kFileItem + 1;
@@ -40,16 +42,7 @@ protected:
         DateFormTest::TearDown();
     }
 
-    // Shift+F10 in the tenor's field, then Down to the item and Enter.
-    static void chooseFromMenu(int item) {
-        QWidget* field = comboOf(DateCalc->tenorCB)->lineEdit();
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
-        auto* menu = static_cast<QMenu*>(DateCalc->contextMenu.Handle());
-        ASSERT_TRUE(menu->isVisible());
-        for (int i = 0; i <= item; ++i) QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Return);
-    }
+    static void chooseHolidays(int item) { chooseFromMenu(kHolidaysMenu, item); }
     static void answerFileDialogWith(const std::filesystem::path& file) {
         gui::TOpenDialog::SetChooserForTesting(
             [file](const gui::TOpenDialog&) { return std::optional<std::string>(file.string()); });
@@ -62,19 +55,19 @@ TEST_F(DateFormHolidaysTest, ALondonHolidayMovesTheEndDateAndTheCaptionNamesTheC
     ASSERT_EQ(endDate(), "08 May 2023");
     EXPECT_EQ(caption(), kv::kApplicationTitle);
 
-    chooseFromMenu(kGbloItem);
+    chooseHolidays(kGbloItem);
     EXPECT_EQ(results(), (Results{"09 May 2023", "90", "0.246575"}));
     EXPECT_EQ(caption(), std::string(kv::kApplicationTitle) + " \u2014 GBLO");
     EXPECT_TRUE(DateCalc->centreItems[kGbloItem]->Checked());
 
-    chooseFromMenu(kNoHolidaysItem);
+    chooseHolidays(kNoHolidaysItem);
     EXPECT_EQ(endDate(), "08 May 2023");
     EXPECT_EQ(caption(), kv::kApplicationTitle);
     EXPECT_FALSE(DateCalc->centreItems[kGbloItem]->Checked());
 }
 
 TEST_F(DateFormHolidaysTest, TheChoiceSurvivesARestart) {
-    chooseFromMenu(kGbloItem);
+    chooseHolidays(kGbloItem);
     gui::Application->DestroyForms();
     startOn(2023, 2, 8);
     choose(DateCalc->tenorCB, "3M");
@@ -86,9 +79,9 @@ TEST_F(DateFormHolidaysTest, AFilesHolidaysJoinTheCentresAndABrokenFileKeepsTheC
     const TempDir dir;
     const std::filesystem::path file = dir.path() / "office.txt";
     std::ofstream(file) << "2023-05-09\n";
-    chooseFromMenu(kGbloItem);
+    chooseHolidays(kGbloItem);
     answerFileDialogWith(file);
-    chooseFromMenu(kFileItem);
+    chooseHolidays(kFileItem);
     gui::FinishBackgroundWork();
     EXPECT_EQ(endDate(), "10 May 2023");
     EXPECT_EQ(caption(), std::string(kv::kApplicationTitle) + " \u2014 GBLO+office.txt");
@@ -96,7 +89,7 @@ TEST_F(DateFormHolidaysTest, AFilesHolidaysJoinTheCentresAndABrokenFileKeepsTheC
     const std::filesystem::path broken = dir.path() / "broken.txt";
     std::ofstream(broken) << "2023-05-10\n2023-13-01\n";
     answerFileDialogWith(broken);
-    chooseFromMenu(kFileItem);
+    chooseHolidays(kFileItem);
     gui::FinishBackgroundWork();
     ASSERT_EQ(RecordedErrors.size(), 1u);
     EXPECT_NE(RecordedErrors[0].text.find("broken.txt line 2"), std::string::npos)
@@ -112,10 +105,10 @@ TEST_F(DateFormHolidaysTest, ADayAFileMarksOpenWinsOverTheCentre) {
     const TempDir dir;
     const std::filesystem::path file = dir.path() / "desk.txt";
     std::ofstream(file) << "2023-05-08 Open\n";
-    chooseFromMenu(kGbloItem);
+    chooseHolidays(kGbloItem);
     ASSERT_EQ(endDate(), "09 May 2023");
     answerFileDialogWith(file);
-    chooseFromMenu(kFileItem);
+    chooseHolidays(kFileItem);
     gui::FinishBackgroundWork();
     EXPECT_EQ(endDate(), "08 May 2023");
     EXPECT_EQ(caption(), std::string(kv::kApplicationTitle) + " \u2014 GBLO+desk.txt");
@@ -128,11 +121,11 @@ TEST_F(DateFormHolidaysTest, AFileIsReadWhileTheWindowGoesOnAndTheNewestChoiceWi
     const TempDir dir;
     const std::filesystem::path file = dir.path() / "office.txt";
     std::ofstream(file) << "2023-05-09\n";
-    chooseFromMenu(kGbloItem);
+    chooseHolidays(kGbloItem);
     answerFileDialogWith(file);
-    chooseFromMenu(kFileItem);
+    chooseHolidays(kFileItem);
     EXPECT_EQ(endDate(), "09 May 2023");  // the file's day is not counted yet
-    chooseFromMenu(kNoHolidaysItem);
+    chooseHolidays(kNoHolidaysItem);
     gui::FinishBackgroundWork();
     EXPECT_EQ(endDate(), "08 May 2023");
     EXPECT_EQ(caption(), kv::kApplicationTitle);
@@ -176,7 +169,7 @@ TEST_F(DateFormHolidaysTest, ARememberedFileThatFailsIsReportedAndForgotten) {
 TEST_F(DateFormHolidaysTest, SettingsThatCannotBeSavedAreReported) {
     const std::filesystem::path settings = gui::UserSettingsFileName("kvdatecalc");
     std::filesystem::create_directories(settings);  // a folder where the file should be
-    chooseFromMenu(kGbloItem);
+    chooseHolidays(kGbloItem);
     EXPECT_EQ(endDate(), "09 May 2023");
     EXPECT_EQ(DateCalc->statusBar->SimpleText(),
               "The choice of holidays could not be saved in " + settings.string());
@@ -201,11 +194,11 @@ TEST_F(DateFormHolidaysTest, AResultPastACentresHorizonIsToldInTheStatusLine) {
     const std::filesystem::path file = dir.path() / "office.txt";
     std::ofstream(file) << "2000-01-03\n";
     answerFileDialogWith(file);
-    chooseFromMenu(static_cast<int>(centres.size()));  // the file's item, after the centres'
+    chooseHolidays(static_cast<int>(centres.size()));  // the file's item, after the centres'
     gui::FinishBackgroundWork();
     EXPECT_EQ(status(), "");
 
-    chooseFromMenu(static_cast<int>(published - centres.begin()));
+    chooseHolidays(static_cast<int>(published - centres.begin()));
     gui::FinishBackgroundWork();
     ASSERT_EQ(caption(), std::string(kv::kApplicationTitle) + " \u2014 " +
                              std::string(published->code) + "+office.txt");
@@ -223,7 +216,7 @@ TEST_F(DateFormHolidaysTest, AResultPastACentresHorizonIsToldInTheStatusLine) {
 }
 
 TEST_F(DateFormHolidaysTest, CopyResultsPutsOneTabSeparatedLineOnTheClipboard) {
-    chooseFromMenu(kGbloItem);
+    chooseHolidays(kGbloItem);
     QApplication::setActiveWindow(DateCalc->Handle());  // shortcuts work in the active window
     QWidget* box = DateCalc->numDaysEdit->Handle();
     box->setFocus();

@@ -244,7 +244,7 @@ TEST_F(DateFormTest, TextNamingNoItemGivesWayToTheItemInForceWhenTheEditEnds) {
         const char* inForce;
     };
     const std::vector<Case> cases = {
-        {&TDateCalc::tenorCB, "2M", Qt::Key_Tab, "3M"},
+        {&TDateCalc::tenorCB, "2X", Qt::Key_Tab, "3M"},
         {&TDateCalc::tenorCB, "3M x", Qt::Key_Return, "3M"},
         {&TDateCalc::conventionCB, "Modified Following/x", Qt::Key_Tab, "Modified Following"},
         {&TDateCalc::dayCountCB, "actual/367", Qt::Key_Return, "Actual/365"},

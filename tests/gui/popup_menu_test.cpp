@@ -22,6 +22,16 @@
 
 namespace {
 
+// The test forms' window: small, with one or two controls.
+constexpr gui::TFormDesign kMenuFormDesign{.caption = "Menu",
+                                           .borderStyle = gui::TBorderStyle::bsSingle,
+                                           .position = gui::TPosition::poDesigned,
+                                           .left = 10,
+                                           .top = 10,
+                                           .clientWidth = 200,
+                                           .clientHeight = 80,
+                                           .font = {.name = "Arial", .height = -13}};
+
 class MenuForm : public gui::TForm {
 public:
     gui::TEdit* edit;
@@ -32,14 +42,7 @@ public:
 
     MenuForm() {
         LoadForm(gui::TFormSpec<MenuForm>{
-            .design = {.caption = "Menu",
-                       .borderStyle = gui::TBorderStyle::bsSingle,
-                       .position = gui::TPosition::poDesigned,
-                       .left = 10,
-                       .top = 10,
-                       .clientWidth = 200,
-                       .clientHeight = 80,
-                       .font = {.name = "Arial", .height = -13}},
+            .design = kMenuFormDesign,
             .controls = {
                 gui::Control(&MenuForm::edit, {.design = {.left = 8,
                                                           .top = 8,
@@ -145,14 +148,7 @@ public:
 
     DescribedMenuForm() {
         LoadForm(gui::TFormSpec<DescribedMenuForm>{
-            .design = {.caption = "Menu",
-                       .borderStyle = gui::TBorderStyle::bsSingle,
-                       .position = gui::TPosition::poDesigned,
-                       .left = 10,
-                       .top = 10,
-                       .clientWidth = 200,
-                       .clientHeight = 80,
-                       .font = {.name = "Arial", .height = -13}},
+            .design = kMenuFormDesign,
             .controls = {gui::Control(
                 &DescribedMenuForm::edit,
                 {.design = {.left = 8, .top = 8, .width = 137, .height = 24, .tabOrder = 0}})},
@@ -222,6 +218,98 @@ TEST(DescribedPopupMenu, ItemsLandInTheirMembersInOrderAndCallTheirHandlers) {
 
     QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(form.copies, 1);
+}
+
+// A form whose menu holds a submenu: a command, then a run of check items, from the description.
+class SubmenuForm : public gui::TForm {
+public:
+    gui::TEdit* edit;
+    gui::TPopupMenu menu;
+    gui::TMenuItem* currencyMenu;
+    gui::TMenuItem* noneItem;
+    std::vector<gui::TMenuItem*> currencyItems;
+    gui::TMenuItem* copyItem;
+    std::vector<gui::TObject*> senders;
+
+    SubmenuForm() {
+        LoadForm<SubmenuForm>(
+            {.design = kMenuFormDesign,
+             .controls = {gui::Control(
+                 &SubmenuForm::edit,
+                 {.design = {.left = 8, .top = 8, .width = 137, .height = 24, .tabOrder = 0}})},
+             .popupMenu =
+                 {
+                     .field = &SubmenuForm::menu,
+                     .items =
+                         {
+                             gui::Submenu(&SubmenuForm::currencyMenu, {.caption = "Currency",
+                                                                       .items =
+                                                                           {
+                                                                               gui::MenuItem(
+                                                                                   &SubmenuForm::noneItem,
+                                                                                   {.design = {.caption = "None"}, .onClick = &SubmenuForm::click}),
+                                                                               gui::
+                                                                                   MenuItems(
+                                                                                       &SubmenuForm::currencyItems, {.captions = {"EUR",
+                                                                                                                                  "USD"},
+                                                                                                                     .autoCheck = true,
+                                                                                                                     .onClick =
+                                                                                                                         &SubmenuForm::click}),
+                                                                           }}),
+                             gui::MenuItem(&SubmenuForm::copyItem,
+                                           {.design = {.caption = "Copy results"},
+                                            .onClick = &SubmenuForm::click}),
+                         }}});
+    }
+
+private:
+    void click(gui::TObject* sender) { senders.push_back(sender); }
+};
+
+TEST(Submenu, ItsItemsLandInTheirMembersAndOpenBesideTheMenuFromTheKeyboard) {
+    SubmenuForm form;
+    form.Show();
+    QApplication::setActiveWindow(form.Handle());
+
+    ASSERT_EQ(form.menu.Actions().size(), 2u);
+    EXPECT_EQ(form.currencyMenu->Handle(), form.menu.Actions()[0]);
+    EXPECT_EQ(form.copyItem->Handle(), form.menu.Actions()[1]);
+    std::vector<std::string> texts;
+    for (QAction* action : form.currencyMenu->Actions())
+        texts.push_back(action->text().toStdString());
+    EXPECT_EQ(texts, (std::vector<std::string>{"None", "EUR", "USD"}));
+    ASSERT_EQ(form.currencyItems.size(), 2u);
+    EXPECT_EQ(form.currencyItems[1]->Handle(), form.currencyMenu->Actions()[2]);
+
+    // Shift+F10, Down to "Currency", Right opens it on its first item, Down twice to "USD".
+    QWidget* edit = form.edit->Handle();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = static_cast<QMenu*>(form.menu.Handle());
+    ASSERT_TRUE(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Right);
+    auto* submenu = static_cast<QMenu*>(form.currencyMenu->SubmenuHandle());
+    ASSERT_NE(submenu, nullptr);
+    ASSERT_TRUE(submenu->isVisible());
+    EXPECT_EQ(submenu->font(), menu->font());
+    QTest::keyClick(submenu, Qt::Key_Down);
+    QTest::keyClick(submenu, Qt::Key_Down);
+    QTest::keyClick(submenu, Qt::Key_Return);
+    EXPECT_EQ(form.senders, (std::vector<gui::TObject*>{form.currencyItems[1]}));
+    EXPECT_TRUE(form.currencyItems[1]->Checked());
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(submenu->isVisible());
+
+    // A command holds no items and opens nothing, until the first item added makes it a
+    // submenu; an item added to a menu already built shows at once.
+    EXPECT_TRUE(form.copyItem->Actions().empty());
+    EXPECT_EQ(form.copyItem->SubmenuHandle(), nullptr);
+    form.currencyMenu->Add({.caption = "CHF"});
+    EXPECT_EQ(submenu->actions().size(), 4);
+    form.copyItem->Add({.caption = "As CSV"});
+    ASSERT_NE(form.copyItem->SubmenuHandle(), nullptr);
+    EXPECT_EQ(form.copyItem->Handle()->menu(), form.copyItem->SubmenuHandle());
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <QInputMethodEvent>
 #include <QLocale>
 #include <QWheelEvent>
+#include <algorithm>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
+#include "kelvarn/period.h"
 #include "tests/soak/junk_text.h"
 
 namespace {
@@ -280,6 +283,21 @@ std::string WindowSoak::typeJunk() {
             break;
         }
     }
+    // Text that names no item yet reads as a tenor of its own would be taken as one when the
+    // edit ends, which the model leaves out: a '!' makes it none.
+    const std::string typed = utf8(model_->text(list));
+    const auto named = WindowModel::items(list);
+    const bool namesItem = std::any_of(named.begin(), named.end(), [&](const ListItem& item) {
+        return QString::fromUtf8(item.text).compare(QString::fromStdString(typed).trimmed(),
+                                                    Qt::CaseInsensitive) == 0;
+    });
+    const std::size_t first = typed.find_first_not_of(' ');
+    const std::size_t last = typed.find_last_not_of(' ');
+    const std::string_view word = first == std::string::npos
+                                      ? std::string_view()
+                                      : std::string_view(typed).substr(first, last - first + 1);
+    if (list == List::Tenor && !namesItem && kelvarn::Period::parse(word).has_value())
+        typeCharacter(list, U'!', false);
     return "type into the " + nameOf(list) + " (" + how + "): now \"" + utf8(model_->text(list)) +
            "\"";
 }

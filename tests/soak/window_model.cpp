@@ -1,9 +1,12 @@
 #include "tests/soak/window_model.h"
 
 #include <QChar>
+#include <QString>
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
+#include "kelvarn/ascii_text.h"
 #include "kelvarn/term_names.h"
 #include "kv_build_info.h"
 
@@ -119,6 +122,7 @@ bool WindowModel::stepped(List list, int step) {
 // text leaves the item in force as it was.
 void WindowModel::edited(List list, const std::u32string& text) {
     texts_[index(list)] = text;
+    edited_[index(list)] = true;
     const auto named = items(list);
     for (std::size_t row = 0; row < named.size(); ++row) {
         if (namesItem(text, named[row].text)) {
@@ -130,7 +134,23 @@ void WindowModel::edited(List list, const std::u32string& text) {
 }
 
 void WindowModel::editEnded(List list) {
-    texts_[index(list)] = textOf(items(list)[static_cast<std::size_t>(rows_[index(list)])]);
+    std::u32string& text = texts_[index(list)];
+    const auto named = items(list);
+    const bool namesNone = std::none_of(named.begin(), named.end(), [&](const ListItem& item) {
+        return namesItem(text, item.text);
+    });
+    if (list == List::Tenor && edited_[index(list)] && namesNone) {
+        std::size_t first = 0, last = text.size();
+        while (first < last && text[first] == U' ') ++first;
+        while (last > first && text[last - 1] == U' ') --last;
+        const std::string typed =
+            QString::fromStdU32String(text.substr(first, last - first)).toStdString();
+        status_ = "\"" + kelvarn::printableExcerpt(typed, 40) +
+                  "\" is neither a tenor such as 18M, 2W, 1Y6M or 10B nor an end date such as "
+                  "2023-09-29";
+    }
+    edited_[index(list)] = false;
+    text = textOf(named[static_cast<std::size_t>(rows_[index(list)])]);
 }
 
 // A list's handler does not catch the failure: the application's error box shows it, and the

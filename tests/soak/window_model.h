@@ -42,7 +42,8 @@ public:
     // The user's edit of a list's text field, which now holds the text.
     void edited(List list, const std::u32string& text);
     // The edit of a list's text field ended (the focus left it, or Enter): the field shows the
-    // item in force.
+    // item in force. The tenor list's text typed since the edit began that names no item is
+    // refused in the status line (the soak's text never makes a tenor or a date of its own).
     void editEnded(List list);
 
     void setAboutVisible(bool visible) { aboutVisible_ = visible; }
@@ -67,6 +68,7 @@ private:
     std::array<std::uint8_t, 3> codes_;
     std::array<int, 3> rows_{0, 0, 0};
     std::array<std::u32string, 3> texts_;
+    std::array<bool, 3> edited_{false, false, false};  // typed in since the last edit ended
     Results results_;
     std::string status_;
     std::vector<RecordedError> errors_;

@@ -1,6 +1,7 @@
 // Prints what the real-window test needs to know of the two windows, read from the windows
 // themselves as the program lays them out (on the offscreen platform), one "key value" line each:
 //   calculator_title TEXT   calculator_size WxH   about_button X Y (its centre, window pixels)
+//   tenor_field X Y (the centre of the tenor list's text field, window pixels)
 //   about_title TEXT        about_size WxH
 //   about_link TEXT (one line for each of the About box's two links)
 
@@ -33,6 +34,9 @@ int main(int argc, char** argv) {
     const QWidget* button = DateCalc->aboutButton->Handle();
     const QPoint centre = button->mapTo(DateCalc->Handle(), button->rect().center());
     std::printf("about_button %d %d\n", centre.x(), centre.y());
+    const QWidget* field = DateCalc->tenorCB->Handle();
+    const QPoint fieldCentre = field->mapTo(DateCalc->Handle(), field->rect().center());
+    std::printf("tenor_field %d %d\n", fieldCentre.x(), fieldCentre.y());
     printWindow("about", *AboutBox);
     for (const gui::TLabel* link : {AboutBox->aboutURLLabel, AboutBox->aboutMailLabel})
         std::printf("about_link %s\n", link->Caption().c_str());
