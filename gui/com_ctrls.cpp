@@ -1,9 +1,11 @@
 #include "gui/com_ctrls.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "gui/detail/accessibility.h"
 #include "gui/detail/date_draft.h"
 #include "gui/detail/widget_helpers.h"
 #include "rtl/exceptions.h"
@@ -388,17 +391,29 @@ protected:
 private:
     void Opened() {
         open_ = true;
+        CellsTakeFocus(true);
         escaped_ = false;
         dateAtOpen_ = edit_->date();
     }
     void Closed() {
         open_ = false;
+        CellsTakeFocus(false);
         if (escaped_) {
             const QSignalBlocker blocker(edit_);
             edit_->setDate(dateAtOpen_);
         }
         picker_.knownDay_ = edit_->date().toJulianDay();
         picker_.Raise(picker_.OnCloseUp);
+    }
+
+    // A closed calendar keeps its day cells, and the current one would still say it has the
+    // focus, so a screen reader could follow it into a window that is gone: closed, the cells
+    // take no focus and none is current. Opening makes the date the field shows current again.
+    void CellsTakeFocus(bool open) {
+        auto* cells = edit_->calendarWidget()->findChild<QAbstractItemView*>();
+        if (cells == nullptr) return;
+        cells->setFocusPolicy(open ? Qt::StrongFocus : Qt::NoFocus);
+        if (!open) cells->selectionModel()->clearCurrentIndex();
     }
 
     TDateTimePicker& picker_;
@@ -472,6 +487,7 @@ TStatusBar::TStatusBar(const Design& design, QWidget* parent)
     auto* bar = static_cast<QStatusBar*>(Handle());
     bar->setSizeGripEnabled(false);
     text_->setTextFormat(Qt::PlainText);
+    setAccessibleRole(text_, QAccessible::StatusBar);
     bar->addWidget(text_, 1);
 }
 
@@ -479,8 +495,15 @@ std::string TStatusBar::SimpleText() const {
     return text_->text().toStdString();
 }
 
+// A screen reader is told of each new message, which is the status line's name, as it would be
+// told of a new window title: the message may be the only sign that the input was changed
+// (a start date moved off a weekend) or refused.
 void TStatusBar::SetSimpleText(const std::string& text) {
-    text_->setText(QString::fromStdString(text));
+    const QString shown = QString::fromStdString(text);
+    if (shown == text_->text()) return;
+    text_->setText(shown);
+    QAccessibleEvent changed(text_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 }  // namespace gui

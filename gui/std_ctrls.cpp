@@ -173,6 +173,13 @@ TLabel::TLabel(const Design& design, QWidget* parent)
 void TLabel::MakeLink() {
     label_->setFocusPolicy(Qt::StrongFocus);
     setAccessibleRole(label_, QAccessible::Link);
+    // Underlined in the link colour, as links are everywhere.
+    QFont font = label_->font();
+    font.setUnderline(true);
+    label_->setFont(font);
+    QPalette palette = label_->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
+    label_->setPalette(palette);
 }
 
 std::string TLabel::Caption() const {

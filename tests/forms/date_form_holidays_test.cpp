@@ -37,14 +37,15 @@ protected:
         DateFormTest::TearDown();
     }
 
-    // Shift+F10 in the tenor's field, then Down to the item and Enter.
+    // Shift+F10 in the tenor's field, which opens the menu on its first item, then Down to the
+    // item and Enter.
     static void chooseFromMenu(int item) {
         QWidget* field = comboOf(DateCalc->tenorCB)->lineEdit();
         field->setFocus();
         QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
         auto* menu = static_cast<QMenu*>(DateCalc->contextMenu.Handle());
         ASSERT_TRUE(menu->isVisible());
-        for (int i = 0; i <= item; ++i) QTest::keyClick(menu, Qt::Key_Down);
+        for (int i = 0; i < item; ++i) QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
     }
     static void answerFileDialogWith(const std::filesystem::path& file) {

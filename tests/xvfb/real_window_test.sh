@@ -68,13 +68,14 @@ size=$(size_of "$about")
 sleep 1
 import -window "$about" "$screenshots/about.png"
 
-# London's holidays from the context menu (a right click on the calculator; the second item):
+# London's holidays from the context menu (a right click on the calculator, which opens on
+# the first item; the second item):
 # the caption names the calendar, and the choice outlives the program.
 # X11's older title property carries the dash in another encoding, so the pattern takes any.
 with_london="${fact[calculator_title]} .+ GBLO"
 xdotool mousemove --window "$calculator" "$button_x" "$button_y" click 3
 sleep 0.5
-xdotool key Down Down Return
+xdotool key Down Return
 wait_for_window "$with_london" >/dev/null || fail "choosing GBLO from the menu did not name it in the caption"
 close_program "$calculator"
 
