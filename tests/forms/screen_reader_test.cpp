@@ -6,10 +6,13 @@
 
 #include <QAccessible>
 #include <QCalendarWidget>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "tests/forms/date_form_driver.h"
@@ -104,6 +107,46 @@ TEST_F(DateFormTest, TheAboutBoxOpensOnOkAndItsLinksSayWhereTheyLead) {
         EXPECT_TRUE(label->font().underline());
         EXPECT_EQ(label->palette().color(QPalette::WindowText),
                   label->palette().color(QPalette::Link));
+    }
+}
+
+// WCAG 2.2's relative luminance and contrast ratio (sRGB), from the definitions in its glossary.
+double luminance(QColor colour) {
+    const auto linear = [](double value) {
+        value /= 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
+           0.0722 * linear(colour.blue());
+}
+
+double contrast(QColor a, QColor b) {
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The focus frame of the About box's button and links stands out from what is just inside it
+// by at least 3:1 (WCAG 2.2, 1.4.11 non-text contrast).
+TEST_F(DateFormTest, FocusFramesStandOutAtLeastThreeToOne) {
+    startOn(2023, 10, 2);
+    QTest::mouseClick(DateCalc->aboutButton->Handle(), Qt::LeftButton);
+    QApplication::setActiveWindow(AboutBox->Handle());
+    struct Case {
+        gui::TControl* control;
+        int inset;  // where the frame is drawn
+    };
+    for (const Case& c : {Case{AboutBox->OKButton, 3}, Case{AboutBox->aboutURLLabel, 0},
+                          Case{AboutBox->aboutMailLabel, 0}}) {
+        QWidget* widget = c.control->Handle();
+        SCOPED_TRACE(widget->metaObject()->className());
+        widget->setFocus();
+        const QImage shown = widget->grab().toImage();
+        // The frame's left edge, and the corner just inside it, clear of any text.
+        const QColor frame = shown.pixelColor(c.inset, shown.height() / 2);
+        const QColor inside = shown.pixelColor(c.inset + 1, c.inset + 1);
+        EXPECT_GE(contrast(frame, inside), 3.0)
+            << frame.name().toStdString() << " on " << inside.name().toStdString();
     }
 }
 
