@@ -3,6 +3,7 @@
 //   calculator_title TEXT   calculator_size WxH   about_button X Y (its centre, window pixels)
 //   about_title TEXT        about_size WxH
 //   about_link TEXT (one line for each of the About box's two links)
+//   start_date_day X Y (the start date picker's first part, window pixels)
 
 #include <QWidget>
 #include <cstdio>
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
     const QWidget* button = DateCalc->aboutButton->Handle();
     const QPoint centre = button->mapTo(DateCalc->Handle(), button->rect().center());
     std::printf("about_button %d %d\n", centre.x(), centre.y());
+    // The start date picker's first part, the day in a day-month-year format.
+    const QWidget* picker = DateCalc->startDatePicker->Handle();
+    const QPoint day = picker->mapTo(DateCalc->Handle(), QPoint(6, picker->height() / 2));
+    std::printf("start_date_day %d %d\n", day.x(), day.y());
     printWindow("about", *AboutBox);
     for (const gui::TLabel* link : {AboutBox->aboutURLLabel, AboutBox->aboutMailLabel})
         std::printf("about_link %s\n", link->Caption().c_str());
