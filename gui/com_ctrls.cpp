@@ -131,9 +131,9 @@ protected:
         if (typed || erase) {
             typeInto(event->key() == Qt::Key_Backspace ? QString() : text);
         } else if (sideways || separator) {
-            const int section = currentPart();
-            finishPart();
-            selectPart(section + (event->key() == Qt::Key_Left ? -1 : 1));
+            const int section = typingSection();
+            takeTypedSection();
+            selectSectionAt(section + (event->key() == Qt::Key_Left ? -1 : 1));
         } else {
             endEdit();
             if (f4 || altDown)
@@ -188,7 +188,7 @@ protected:
 
 private:
     // The part the cursor is in: the field's own while a draft is shown.
-    int currentPart() const { return drafted_ ? draftPart_ : currentSectionIndex(); }
+    int typingSection() const { return drafted_ ? draftSection_ : currentSectionIndex(); }
 
     void typeInto(const QString& key) {
         if (!typing_) {
@@ -196,8 +196,8 @@ private:
             dayTyped_ = false;
             draft_ = {date().day(), date().month(), date().year()};
         }
-        const int part = currentPart();
-        QString typed = typedPart_ == part ? typed_ : QString();
+        const int part = typingSection();
+        QString typed = typedSection_ == part ? typed_ : QString();
         if (key.isEmpty()) {
             typed.chop(1);
         } else {
@@ -205,11 +205,11 @@ private:
             if (!startsAValue(sectionAt(part), typed)) return;  // no value starts so
         }
         typed_ = typed;
-        typedPart_ = part;
-        draftPart_ = part;
+        typedSection_ = part;
+        draftSection_ = part;
         if (isComplete(sectionAt(part), typed_)) {
-            finishPart();
-            selectPart(part + 1);
+            takeTypedSection();
+            selectSectionAt(part + 1);
         } else {
             showDraft(true);
         }
@@ -263,11 +263,11 @@ private:
     // The typed text becomes its part's value, and the draft the date when it names one. The
     // start of a month's name stands for the first month it fits. A day that was not typed
     // becomes the month's last when the month lacks it; a typed one waits.
-    void finishPart() {
-        if (typedPart_ < 0) return;
-        const Section section = sectionAt(typedPart_);
+    void takeTypedSection() {
+        if (typedSection_ < 0) return;
+        const Section section = sectionAt(typedSection_);
         const QString typed = typed_;
-        typedPart_ = -1;
+        typedSection_ = -1;
         typed_.clear();
         if (!typed.isEmpty()) {
             bool number = false;
@@ -292,38 +292,38 @@ private:
     // The draft in the field, with the cursor after the typed text or its part selected.
     void showDraft(bool cursorAfterTyped) {
         drafted_ = true;
-        const DraftText shown = draftText(displayFormat(), locale(), draft_, typedPart_, typed_);
+        const DraftText shown = draftText(displayFormat(), locale(), draft_, typedSection_, typed_);
         const QSignalBlocker blocker(lineEdit());
         lineEdit()->setText(shown.text);
-        const auto part = static_cast<std::size_t>(draftPart_);
+        const auto part = static_cast<std::size_t>(draftSection_);
         if (cursorAfterTyped)
             lineEdit()->setCursorPosition(shown.start[part] + shown.length[part]);
         else
             lineEdit()->setSelection(shown.start[part], shown.length[part]);
     }
 
-    void selectPart(int index) {
+    void selectSectionAt(int index) {
         if (index < 0 || index >= sectionCount()) return;
         if (!drafted_) {
             setSelectedSection(sectionAt(index));
             return;
         }
-        draftPart_ = index;
+        draftSection_ = index;
         showDraft(false);
     }
 
     // Places the cursor at a point of the text; what is typed next replaces the part there.
     void placeCursor(QPoint inText) {
-        finishPart();
+        takeTypedSection();
         const int position = lineEdit()->cursorPositionAt(inText);
         if (!drafted_) {
             lineEdit()->setCursorPosition(position);
             return;
         }
         const DraftText shown = draftText(displayFormat(), locale(), draft_, -1, {});
-        draftPart_ = 0;
+        draftSection_ = 0;
         for (std::size_t part = 1; part < shown.start.size(); ++part)
-            if (position >= shown.start[part]) draftPart_ = static_cast<int>(part);
+            if (position >= shown.start[part]) draftSection_ = static_cast<int>(part);
         const QSignalBlocker blocker(lineEdit());
         lineEdit()->setCursorPosition(position);
     }
@@ -332,7 +332,7 @@ private:
     // the date in force, with the reason.
     void endEdit() {
         if (!typing_) return;
-        finishPart();
+        takeTypedSection();
         typing_ = false;
         if (drafted_) {
             drafted_ = false;
@@ -356,8 +356,8 @@ private:
     bool dayTyped_ = false;  // in this edit
     bool drafted_ = false;   // the field shows a draft of its own, not the date
     DateDraft draft_;
-    int draftPart_ = 0;   // the part the cursor is in while a draft is shown
-    int typedPart_ = -1;  // the part being typed into, if any
+    int draftSection_ = 0;   // the part the cursor is in while a draft is shown
+    int typedSection_ = -1;  // the part being typed into, if any
     QString typed_;
     int step_ = 0;
 };

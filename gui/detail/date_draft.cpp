@@ -28,7 +28,7 @@ QString englishDate(int day, int month, int year) {
 }  // namespace
 
 DraftText draftText(const QString& format, const QLocale& locale, const DateDraft& draft,
-                    int typedPart, const QString& typed) {
+                    int typedSection, const QString& typed) {
     DraftText shown;
     for (qsizetype i = 0; i < format.size();) {
         const QChar letter = format[i];
@@ -46,7 +46,7 @@ DraftText draftText(const QString& format, const QLocale& locale, const DateDraf
         }
         qsizetype count = 0;
         while (i + count < format.size() && format[i + count] == letter) ++count;
-        const bool isTyped = static_cast<int>(shown.start.size()) == typedPart;
+        const bool isTyped = static_cast<int>(shown.start.size()) == typedSection;
         const QString text = isTyped ? typed : partText(letter, count, locale, draft);
         shown.start.push_back(static_cast<int>(shown.text.size()));
         shown.length.push_back(static_cast<int>(text.size()));

@@ -28,7 +28,7 @@ struct DraftText {
     std::vector<int> length;
 };
 DraftText draftText(const QString& format, const QLocale& locale, const DateDraft& draft,
-                    int typedPart, const QString& typed);
+                    int typedSection, const QString& typed);
 
 // Why the draft names no date from first to last, in words for the status line; empty when it
 // names one.
