@@ -25,11 +25,24 @@ namespace {
 constexpr const char* kStartDateMoved = "Start date modified to next valid business date";
 
 // A list that reports no selected item (the user typed text of their own) leaves the value as
-// it was.
+// it was. True when the value changed: text typed on the way to an item's name, or the item's
+// name typed again in other letters, changes nothing and costs no recalculation.
 template <class Value>
-void takeSelected(const gui::TComboBox& list, Value& value) {
+bool takeSelected(const gui::TComboBox& list, Value& value) {
     const int index = list.ItemIndex();
-    if (index >= 0) value = static_cast<Value>(list.ItemValue(index));
+    if (index < 0 || static_cast<Value>(list.ItemValue(index)) == value) return false;
+    value = static_cast<Value>(list.ItemValue(index));
+    return true;
+}
+
+// Deals start on business days: a start on a weekend or a holiday moves on to the next
+// business day, or after a step down back to the one before, so that stepping down from a
+// Monday reaches the Friday.
+void moveToBusinessDay(kelvarn::KVDate& date, const kelvarn::HolidayCalendar& holidays, bool back) {
+    if (back)
+        date.previousBusinessDay(holidays);
+    else
+        date.nextBusinessDay(holidays);
 }
 
 // The text the window's lists show for a value.
@@ -90,17 +103,17 @@ void TDateCalc::FormCreate(gui::TObject*) {
     takeSelected(*dayCountCB, basis_);
     takeSelected(*tenorCB, tenor_);
 
-    int year = 0, month = 0, day = 0;
-    rtl::DecodeDate(rtl::Date(), year, month, day);
-    startDate_ = std::make_unique<kelvarn::KVDate>(day, month, year);
-    // Deals start on business days: a weekend start moves on to the Monday.
-    startDate_->skipWeekendForward();
-    setPickerToStartDate();
     // The holidays chosen in an earlier run: the centres at once, the files' holidays when
     // they have been read.
     const kelvarn::HolidayChoice remembered = readHolidayChoice(settingsFile());
     holidayChoice_ = {.centres = remembered.centres, .files = {}};
     holidays_ = holidayChoice_.calendar();
+    int year = 0, month = 0, day = 0;
+    rtl::DecodeDate(rtl::Date(), year, month, day);
+    startDate_ = std::make_unique<kelvarn::KVDate>(day, month, year);
+    moveToBusinessDay(*startDate_, holidays_, false);
+    setPickerToStartDate();
+    // A remembered currency chooses its centre and opens at spot.
     const bool atSpot = restoreDealChoices();
     showHolidayChoice();
     const bool moved = !atSpot && startDate_->day != day;
@@ -119,7 +132,7 @@ void TDateCalc::startDatePickerChange(gui::TObject*) {
         rtl::DecodeDate(startDatePicker->Date(), year, month, day);
         // A date the library refuses leaves the previous start date in force.
         startDate_ = std::make_unique<kelvarn::KVDate>(day, month, year);
-        startDate_->skipWeekendForward();
+        moveToBusinessDay(*startDate_, holidays_, startDatePicker->LastStep() < 0);
         if (startDate_->day != day) {
             setPickerToStartDate();
             showStatus(kStartDateMoved);
@@ -132,25 +145,30 @@ void TDateCalc::startDatePickerChange(gui::TObject*) {
     }
 }
 
+// A date typed whole, such as 31 February, that is no date: the start date stays.
+void TDateCalc::startDatePickerInvalidDate(gui::TObject*) {
+    showStatus(startDatePicker->InvalidDateReason());
+}
+
 void TDateCalc::conventionCBChange(gui::TObject*) {
-    takeSelected(*conventionCB, convention_);
-    recalculate(true);
+    if (takeSelected(*conventionCB, convention_)) recalculate(true);
 }
 
 void TDateCalc::dayCountCBChange(gui::TObject*) {
-    const kelvarn::Basis before = basis_;
-    takeSelected(*dayCountCB, basis_);
-    if (basis_ != before) forgetCurrency();
+    if (!takeSelected(*dayCountCB, basis_)) return;
+    forgetCurrency();  // the basis is no longer the currency's
     recalculate(true);
 }
 
 void TDateCalc::tenorCBChange(gui::TObject*) {
-    if (tenorCB->ItemIndex() >= 0) {  // an item replaces a typed tenor
+    const bool typedInForce = typedPeriod_ || brokenEnd_;
+    const bool item = tenorCB->ItemIndex() >= 0;
+    if (item) {  // an item replaces a typed tenor
         typedPeriod_.reset();
         brokenEnd_.reset();
     }
-    takeSelected(*tenorCB, tenor_);
-    recalculate(true);
+    // The item in force before a tenor was typed is a change back to it.
+    if (takeSelected(*tenorCB, tenor_) || (item && typedInForce)) recalculate(true);
 }
 
 // Text that names no item, once the edit ends: a period or a broken date is taken when the deal

@@ -179,7 +179,8 @@ const gui::TFormSpec<TDateCalc>& TDateCalc::Description() {
                                          .tabOrder = 0},
                               .onChange =
                                   &TDateCalc::startDatePickerChange,
-                              .onCloseUp = &TDateCalc::startDatePickerChange}),
+                              .onCloseUp = &TDateCalc::startDatePickerChange,
+                              .onInvalidDate = &TDateCalc::startDatePickerInvalidDate}),
                 gui::Control(&TDateCalc::bottomPanel, {.design =
                                                            {.left = 0,
                                                             .top = 184,

@@ -66,6 +66,7 @@ private:
     void FormCreate(gui::TObject* sender);
     void FormDestroy(gui::TObject* sender);
     void startDatePickerChange(gui::TObject* sender);
+    void startDatePickerInvalidDate(gui::TObject* sender);
     void conventionCBChange(gui::TObject* sender);
     void dayCountCBChange(gui::TObject* sender);
     void tenorCBChange(gui::TObject* sender);

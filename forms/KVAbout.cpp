@@ -25,11 +25,16 @@ void showVersionText(const std::vector<char>& block, const char* key, gui::TLabe
 
 TAboutBox::TAboutBox() : goToWeb(GoToWebSettings()) {
     LoadForm(Description());
+    // Each link says where it leads, to the pointer and to screen readers.
+    aboutURLLabel->SetHint(goToWeb.Url);
+    aboutMailLabel->SetHint("mailto:" + goToWeb.EMail);
 }
 
-// The version resource is read at the first showing, not at start-up, where the box is hidden:
+// Each showing starts on OK, so that Enter closes a box opened again after a link was used. The
+// version resource is read at the first showing, not at start-up, where the box is hidden:
 // once, so that a program file replaced while the program runs does not show.
 void TAboutBox::FormShow(gui::TObject*) {
+    OKButton->SetFocus();
     if (versionRead_) return;
     versionRead_ = true;
     readVersionResource();

@@ -15,6 +15,14 @@ TControl::TControl(QWidget* widget, int left, int top, int width, int height,
     if (tabOrder < 0) widget->setFocusPolicy(Qt::NoFocus);
 }
 
+void TControl::SetFocus() {
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void TControl::SetHint(const std::string& hint) {
+    widget_->setToolTip(QString::fromStdString(hint));
+}
+
 void TControl::Raise(const TNotifyEvent& event) {
     if (!event) return;
     Application->Dispatch([&] { event(this); });

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
+#include <string>
 #include "gui/classes.h"
 #include "gui/control_design.h"
 
@@ -27,6 +29,13 @@ public:
 
     // The native widget: for the layer itself and for tests that drive it as a user would.
     QWidget* Handle() const { return widget_; }
+
+    // Moves the keyboard focus to the control; in a hidden form it takes the focus when the
+    // form is shown.
+    void SetFocus();
+    // What the control stands for, beyond its caption: shown when the pointer rests on it, and
+    // told to screen readers as its description.
+    void SetHint(const std::string& hint);
 
 protected:
     template <class Design>

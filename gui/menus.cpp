@@ -98,10 +98,16 @@ void TPopupMenu::AddSeparator() {
     if (menu_) menu_->addAction(separator);
 }
 
+// The menu opens with its first item active, so that the keyboard and a screen reader start
+// on an item rather than on the menu as a whole.
 void TPopupMenu::Popup(int x, int y) {
-    QWidget* menu = Handle();
+    auto* menu = static_cast<QMenu*>(Handle());
     for (const auto& item : items_) item->ShareFont(*menu);
-    static_cast<QMenu*>(menu)->popup(QPoint(x, y));
+    QAction* first = nullptr;
+    for (QAction* action : menu->actions())
+        if (first == nullptr && !action->isSeparator() && action->isEnabled()) first = action;
+    menu->popup(QPoint(x, y), first);
+    menu->setActiveAction(first);
 }
 
 QWidget* TPopupMenu::Handle() {

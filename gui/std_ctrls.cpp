@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 #include <QPushButton>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -22,16 +22,15 @@ namespace gui {
 namespace {
 
 // Draws the focus frame inside a widget that has the focus, whatever the style would do: the
-// desktop style draws it only after a focus change by keyboard, and a default button looks the
-// same with and without the focus.
+// desktop style draws it only after a focus change by keyboard, faint (a fifth of the highlight
+// colour's strength), and a default button looks the same with and without the focus. The frame
+// is a solid line in the widget's text colour, which every palette sets well apart from the
+// background (WCAG 2.2, 1.4.11: at least 3:1 for what shows the focus).
 void drawFocusFrame(QWidget& widget, int inset) {
     if (!widget.hasFocus()) return;
-    QStylePainter painter(&widget);
-    QStyleOptionFocusRect option;
-    option.initFrom(&widget);
-    option.state |= QStyle::State_KeyboardFocusChange;
-    option.rect = widget.rect().adjusted(inset, inset, -inset, -inset);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    QPainter painter(&widget);
+    painter.setPen(QPen(widget.palette().color(widget.foregroundRole()), 1));
+    painter.drawRect(widget.rect().adjusted(inset, inset, -inset - 1, -inset - 1));
 }
 
 // A label that sizes itself to its caption (a word-wrapping one keeps its width and grows
@@ -173,6 +172,13 @@ TLabel::TLabel(const Design& design, QWidget* parent)
 void TLabel::MakeLink() {
     label_->setFocusPolicy(Qt::StrongFocus);
     setAccessibleRole(label_, QAccessible::Link);
+    // Underlined in the link colour, as links are everywhere.
+    QFont font = label_->font();
+    font.setUnderline(true);
+    label_->setFont(font);
+    QPalette palette = label_->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
+    label_->setPalette(palette);
 }
 
 std::string TLabel::Caption() const {

@@ -15,7 +15,8 @@ class QWidget;
 
 namespace gui {
 
-// A static text. With a click handler and the hand cursor it serves as a link.
+// A static text. With a click handler and a place in the tab order it serves as a link,
+// underlined in the link colour; its hint says where it leads.
 class TLabel : public TControl {
 public:
     struct Design {

@@ -77,14 +77,26 @@ protected:
         QTest::keyClicks(picker(), digits);
     }
 
-    // Sets the picker to a date with the keyboard: the year and the day typed, the month
-    // stepped with the arrow keys.
+    // Clicks the picker's text in the middle of the first place that shows the given part.
+    static void clickOnText(const QString& part) {
+        QLineEdit* field = picker()->findChild<QLineEdit*>();
+        const int at = static_cast<int>(field->text().indexOf(part));
+        ASSERT_GE(at, 0) << part.toStdString() << " in " << field->text().toStdString();
+        const QFontMetrics metrics(field->font());
+        const int x = 2 + metrics.horizontalAdvance(field->text().left(at)) +
+                      metrics.horizontalAdvance(part) / 2;
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(x, field->height() / 2));
+    }
+
+    // Types a date into the picker as a user would in its day, month, year order: a click on
+    // the day, then its two digits, the month's short name and the year's four digits. The
+    // field keeps the focus.
     static void typeDate(int year, int month, int day) {
-        typeSection(QDateTimeEdit::YearSection, QString::number(year));
-        picker()->setSelectedSection(QDateTimeEdit::MonthSection);
-        while (picker()->date().month() < month) QTest::keyClick(picker(), Qt::Key_Up);
-        while (picker()->date().month() > month) QTest::keyClick(picker(), Qt::Key_Down);
-        typeSection(QDateTimeEdit::DaySection, QStringLiteral("%1").arg(day, 2, 10, QChar('0')));
+        picker()->setFocus();
+        clickOnText(picker()->sectionText(QDateTimeEdit::DaySection));
+        QTest::keyClicks(picker(), QStringLiteral("%1").arg(day, 2, 10, QChar('0')) +
+                                       picker()->locale().monthName(month, QLocale::ShortFormat) +
+                                       QString::number(year));
     }
 
     // A key pressed where the focus is, as the keyboard delivers it.
@@ -102,7 +114,8 @@ protected:
         QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
         QWidget* menu = DateCalc->contextMenu.Handle();
         ASSERT_TRUE(menu->isVisible());
-        for (int i = 0; i <= item; ++i) QTest::keyClick(menu, Qt::Key_Down);
+        // The menu opens on its first item.
+        for (int i = 0; i < item; ++i) QTest::keyClick(menu, Qt::Key_Down);
         if (subitem >= 0) {
             QTest::keyClick(menu, Qt::Key_Right);
             menu = QApplication::activePopupWidget();

@@ -75,6 +75,25 @@ TEST_F(DateFormHolidaysTest, TheChoiceSurvivesARestart) {
     EXPECT_EQ(caption(), std::string(kv::kApplicationTitle) + " \u2014 GBLO");
 }
 
+// Saturday 30 December 2023 under London and New York: Monday 1 January 2024 is a holiday in
+// both, so the deal starts on Tuesday 2 January, at start-up as when typed. 3M from there is
+// Tuesday 2 April 2024, 91 days (from 1 January it would be 92).
+TEST_F(DateFormHolidaysTest, AWeekendStartMovesToTheCalendarsNextBusinessDay) {
+    constexpr int kUsnyItem = 2;
+    chooseFromMenu(kGbloItem);
+    chooseFromMenu(kUsnyItem);
+    ASSERT_EQ(caption(), std::string(kv::kApplicationTitle) + " \u2014 GBLO+USNY");
+    QApplication::setActiveWindow(DateCalc->Handle());
+    typeDate(2023, 12, 30);
+    EXPECT_EQ(results(), (Results{"02 April 2024", "91", "0.249315"}));
+    press(Qt::Key_Return);
+    EXPECT_EQ(pickerDate(), QDate(2024, 1, 2));
+
+    gui::Application->DestroyForms();
+    startOn(2023, 12, 30);
+    EXPECT_EQ(pickerDate(), QDate(2024, 1, 2));
+}
+
 TEST_F(DateFormHolidaysTest, AFilesHolidaysJoinTheCentresAndABrokenFileKeepsTheCalendar) {
     const TempDir dir;
     const std::filesystem::path file = dir.path() / "office.txt";

@@ -71,11 +71,10 @@ TEST_F(DateFormTest, ThirtyYearsShowsGroupingFreeDaysAndSixDecimals) {
     EXPECT_EQ(results(), (Results{"03 July 2053", "10958", "30.021918"}));
 }
 
-TEST_F(DateFormTest, PickingAWeekendMovesThePickerAndTheStatusStaysUntilTheNextChange) {
-    startOn(2023, 10, 4);
-    typeSection(QDateTimeEdit::DaySection, "30");
+TEST_F(DateFormTest, SteppingOntoAWeekendMovesThePickerAndTheStatusStaysUntilTheNextChange) {
+    startOn(2023, 8, 30);
     typeSection(QDateTimeEdit::MonthSection, "");
-    QTest::keyClick(picker(), Qt::Key_Down);  // Saturday 30 September 2023
+    QTest::keyClick(picker(), Qt::Key_Up);  // Saturday 30 September 2023
     EXPECT_EQ(pickerDate(), QDate(2023, 10, 2));
     EXPECT_EQ(status(), kMoved);
     EXPECT_EQ(results(), (Results{"03 October 2023", "1", "0.002740"}));
@@ -101,7 +100,7 @@ TEST_F(DateFormTest, TypedDigitsAreTakenWhenTheSectionIsComplete) {
         QDateTimeEdit::Section section;
         const char* typed;
         Qt::Key then;  // Qt::Key_unknown: nothing after the digits
-        QDate taken;
+        QDate shown;   // the date typed; the results move a weekend on to the Monday
         const char* endDate;
         const char* status;
     };
@@ -116,13 +115,14 @@ TEST_F(DateFormTest, TypedDigitsAreTakenWhenTheSectionIsComplete) {
         {{2023, 10, 2}, kDay, "16", kNothing, {2023, 10, 16}, "17 October 2023", ""},
         // No day of April starts with 4 and has two digits: taken at once.
         {{2023, 4, 3}, kDay, "4", kNothing, {2023, 4, 4}, "05 April 2023", ""},
-        // February 2023 has no 30th: 3 is the 3rd.
-        {{2023, 2, 1}, kDay, "3", kNothing, {2023, 2, 3}, "06 February 2023", ""},
+        // 3 may become 31, as in any month, even while the field shows February.
+        {{2023, 2, 1}, kDay, "3", Qt::Key_Right, {2023, 2, 3}, "06 February 2023", ""},
         {{2023, 3, 1}, kDay, "3", Qt::Key_Right, {2023, 3, 3}, "06 March 2023", ""},
         {{2023, 3, 1}, kDay, "3", Qt::Key_Tab, {2023, 3, 3}, "06 March 2023", ""},
         {{2023, 3, 6}, kDay, "1", Qt::Key_Period, {2023, 3, 1}, "02 March 2023", ""},
-        // A whole day on a Saturday still moves to the Monday, and says so.
-        {{2023, 10, 2}, kDay, "07", kNothing, {2023, 10, 9}, "10 October 2023",
+        // A whole day on a Saturday still moves to the Monday, and says so; the field shows
+        // the Saturday as typed until it is left.
+        {{2023, 10, 2}, kDay, "07", kNothing, {2023, 10, 7}, "10 October 2023",
          "Start date modified to next valid business date"},
         // The month is named: taken once the letters fit one month only.
         {{2023, 3, 1}, kMonth, "n", kNothing, {2023, 11, 1}, "02 November 2023", ""},
@@ -143,7 +143,7 @@ TEST_F(DateFormTest, TypedDigitsAreTakenWhenTheSectionIsComplete) {
         EXPECT_EQ(pickerDate(), c.start);
         QTest::keyClicks(picker(), QString::fromUtf8(c.typed).right(1));
         if (c.then != kNothing) QTest::keyClick(QApplication::focusWidget(), c.then);
-        EXPECT_EQ(pickerDate(), c.taken);
+        EXPECT_EQ(pickerDate(), c.shown);
         EXPECT_EQ(recalculations.count(), 1);
         EXPECT_EQ(results()[0], c.endDate);
         EXPECT_EQ(status(), c.status);
@@ -172,7 +172,8 @@ TEST_F(DateFormTest, LeftAndRightMoveBetweenDayMonthAndYear) {
     EXPECT_EQ(results()[0], "08 April 2024");
 }
 
-TEST_F(DateFormTest, TypedJunkInAListKeepsItsCodeRecalculatesAndClearsTheStatus) {
+// Text that selects no other item changes nothing: no recalculation, and the status line stays.
+TEST_F(DateFormTest, TypedJunkInAListKeepsItsItemTheResultsAndTheStatus) {
     startOn(2023, 9, 30);  // leaves the weekend message in the status line
     choose(DateCalc->tenorCB, "1W");
     const Results week = results();
@@ -181,7 +182,7 @@ TEST_F(DateFormTest, TypedJunkInAListKeepsItsCodeRecalculatesAndClearsTheStatus)
         typeInto(list, "xyz");
         EXPECT_EQ(list->ItemIndex(), -1);
         EXPECT_EQ(comboOf(list)->lineEdit()->text(), "xyz");
-        EXPECT_EQ(status(), "");
+        EXPECT_EQ(status(), kMoved);
         EXPECT_EQ(results(), week);
         EXPECT_EQ(comboOf(list)->count(), list->ItemCount());
     }
@@ -258,7 +259,7 @@ TEST_F(DateFormTest, TextNamingNoItemGivesWayToTheItemInForceWhenTheEditEnds) {
         DateCalc->statusBar->SetSimpleText("before");
         typeInto(list, c.junk);
         EXPECT_EQ(list->ItemIndex(), -1);
-        EXPECT_EQ(status(), "");
+        EXPECT_EQ(status(), "before");
         EXPECT_EQ(results(), (Results{kThreeMonthsEnd, "91", "0.249315"}));
         // Opening the list and leaving it with Escape is no end of the edit.
         QTest::keyClick(comboOf(list), Qt::Key_F4);
@@ -359,6 +360,22 @@ TEST_F(DateFormTest, OneEditAtTheEndOfTheRangeShowsOneErrorBox) {
         EXPECT_EQ(results(), (Results{"31 December 9999", "1", "0.002740"}));
         choose(DateCalc->tenorCB, "1D");
     }
+}
+
+// Text on the way to an item's name selects no other item and recalculates nothing: at Friday
+// 31 December 9999, where every tenor ends past the last date, "30y" shows one error box, for
+// the 30Y it names, not one for each key.
+TEST_F(DateFormTest, TypingTowardsAnItemRecalculatesOnlyWhenTheItemChanges) {
+    startOn(2023, 10, 2);
+    typeDate(9999, 12, 31);
+    ASSERT_EQ(status(), "Invalid argument to date encode");
+    const RealErrorBoxes boxes;
+    QApplication::setActiveWindow(DateCalc->Handle());
+    RecordedErrors.clear();
+    typeInto(DateCalc->tenorCB, "30y");
+    EXPECT_EQ(
+        RecordedErrors,
+        (std::vector<RecordedError>{{kv::kApplicationTitle, "Invalid argument to date encode."}}));
 }
 
 TEST_F(DateFormTest, EndOfTheRangeFromThePickerGoesToTheStatusLineFromAListToAnErrorBox) {

@@ -103,8 +103,7 @@ TEST_F(PopupMenuTest, OpensFromEveryControlInPlaceOfItsOwnMenu) {
 
 TEST_F(PopupMenuTest, ChoosingAnItemRunsItsHandlerOnceAndAShortcutWorksWithTheMenuClosed) {
     contextMenuOn(form.Handle(), QContextMenuEvent::Keyboard);
-    QTest::keyClick(menu(), Qt::Key_Down);
-    QTest::keyClick(menu(), Qt::Key_Return);
+    QTest::keyClick(menu(), Qt::Key_Return);  // the first item is active as the menu opens
     EXPECT_EQ(copies, 1);
     EXPECT_FALSE(menu()->isVisible());
 
@@ -209,7 +208,6 @@ TEST(DescribedPopupMenu, ItemsLandInTheirMembersInOrderAndCallTheirHandlers) {
     QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier);
     auto* menu = static_cast<QMenu*>(form.menu.Handle());
     ASSERT_TRUE(menu->isVisible());
-    QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_EQ(form.centreSenders, (std::vector<gui::TObject*>{form.centreItems[1]}));

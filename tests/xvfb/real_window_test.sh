@@ -72,13 +72,14 @@ size=$(size_of "$about")
 sleep 1
 import -window "$about" "$screenshots/about.png"
 
-# London's holidays from the context menu (a right click on the calculator; in the first item's
-# submenu, the second item): the caption names the calendar, and the choice outlives the program.
+# London's holidays from the context menu (a right click on the calculator, which opens on the
+# first item, the "Holidays" submenu; in it, the second item): the caption names the calendar,
+# and the choice outlives the program.
 # X11's older title property carries the dash in another encoding, so the pattern takes any.
 with_london="${fact[calculator_title]} .+ GBLO"
 xdotool mousemove --window "$calculator" "$button_x" "$button_y" click 3
 sleep 0.5
-xdotool key Down Right Down Return
+xdotool key Right Down Return
 wait_for_window "$with_london" >/dev/null || fail "choosing GBLO from the menu did not name it in the caption"
 close_program "$calculator"
 
@@ -112,7 +113,7 @@ copied=$(copied_results) || fail "nothing could be pasted after Ctrl+Shift+C"
 with_euro="${fact[calculator_title]} .+ EUR \(EUTA\)"
 xdotool mousemove --window "$calculator" "$button_x" "$button_y" click 3
 sleep 0.5
-xdotool key Down Down Right Down Return
+xdotool key Down Right Down Return
 wait_for_window "$with_euro" >/dev/null || fail "choosing EUR from the menu did not name it in the caption"
 expected="2023-07-04 Modified Following Actual/360 18M EUTA 2025-01-06 552 1.533333"
 copied=$(copied_results) || fail "nothing could be pasted after Ctrl+Shift+C"

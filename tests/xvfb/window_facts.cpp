@@ -4,6 +4,7 @@
 //   tenor_field X Y (the centre of the tenor list's text field, window pixels)
 //   about_title TEXT        about_size WxH
 //   about_link TEXT (one line for each of the About box's two links)
+//   start_date_day X Y (the start date picker's first part, window pixels)
 
 #include <QWidget>
 #include <cstdio>
@@ -37,6 +38,10 @@ int main(int argc, char** argv) {
     const QWidget* field = DateCalc->tenorCB->Handle();
     const QPoint fieldCentre = field->mapTo(DateCalc->Handle(), field->rect().center());
     std::printf("tenor_field %d %d\n", fieldCentre.x(), fieldCentre.y());
+    // The start date picker's first part, the day in a day-month-year format.
+    const QWidget* picker = DateCalc->startDatePicker->Handle();
+    const QPoint day = picker->mapTo(DateCalc->Handle(), QPoint(6, picker->height() / 2));
+    std::printf("start_date_day %d %d\n", day.x(), day.y());
     printWindow("about", *AboutBox);
     for (const gui::TLabel* link : {AboutBox->aboutURLLabel, AboutBox->aboutMailLabel})
         std::printf("about_link %s\n", link->Caption().c_str());
