@@ -37,6 +37,8 @@ const DealCase kDeals[] = {
     // Thursday 4 July 2024: New York closed; Following moves to Friday 5 July.
     {{"2024-06-04", "1M", "--calendar", "USNY", "--convention", "F"}, "2024-07-05\t31\t0.084932"},
     {{"2024-06-04", "1M", "--calendar", "GBLO", "--convention", "F"}, "2024-07-04\t30\t0.082192"},
+    // An empty file, such as /dev/null, is an empty list of holidays.
+    {{"2024-03-25", "1W", "--holidays", "/dev/null"},  "2024-04-01\t7\t0.019178"},
 };
 // clang-format on
 
