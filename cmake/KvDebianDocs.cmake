@@ -8,6 +8,7 @@ find_program(KV_HELP2MAN help2man REQUIRED)
 find_program(KV_GZIP gzip REQUIRED)
 
 set(kv_deb_docs ${PROJECT_BINARY_DIR}/packaging/doc)
+file(MAKE_DIRECTORY ${kv_deb_docs}/man)
 # The changelog's date is the build's; a fixed SOURCE_DATE_EPOCH makes it reproducible.
 string(TIMESTAMP KV_DEB_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 
