@@ -1,6 +1,8 @@
 #include "gui/menus.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QObject>
@@ -99,15 +101,14 @@ void TPopupMenu::AddSeparator() {
 }
 
 // The menu opens with its first item active, so that the keyboard and a screen reader start
-// on an item rather than on the menu as a whole.
+// on an item rather than on the menu as a whole. The item is chosen as the Down key chooses it:
+// made active from elsewhere, an item that holds a submenu would open it at once.
 void TPopupMenu::Popup(int x, int y) {
     auto* menu = static_cast<QMenu*>(Handle());
     for (const auto& item : items_) item->ShareFont(*menu);
-    QAction* first = nullptr;
-    for (QAction* action : menu->actions())
-        if (first == nullptr && !action->isSeparator() && action->isEnabled()) first = action;
-    menu->popup(QPoint(x, y), first);
-    menu->setActiveAction(first);
+    menu->popup(QPoint(x, y));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &down);
 }
 
 QWidget* TPopupMenu::Handle() {

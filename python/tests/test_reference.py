@@ -41,7 +41,7 @@ KVDATE_DEALS = [
     ("2024-03-25", "1W", "MF", "ACT/365", 1, "GBLO+USNY"),
     ("2024-02-29", "1Y", "P", "30/360", 1, "USNY"),
     ("2023-01-31", "1M", "F", "30E+/360", 1, "EUTA"),
-    ("2023-06-30", "FRA6", "IMM", "ACT/ACT", 2, "JPTO"),
+    ("2023-06-30", "FRA6", "IMM-PRECEDING", "ACT/ACT", 2, "JPTO"),
     ("2023-06-30", "F12", "MF", "ACT/ACT", 4, "CHZU"),
     ("1999-12-31", "30Y", "MF", "30E/360", 1, "EUTA+JPTO+CHZU"),
 ] + random_deals(90, seed=1)

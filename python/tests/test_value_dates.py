@@ -119,5 +119,6 @@ def test_currencies_name_their_centres_and_bases():
     table = kelvarn.currencies()
     assert table["EUR"] == ("Euro", 2, "EUTA", "ACT/360")
     assert table["GBP"] == ("Pound sterling", 0, "GBLO", "ACT/365")
-    assert set(table) == {"EUR", "GBP", "USD", "JPY", "CHF"}
+    assert set(table) == {"EUR", "GBP", "USD", "JPY", "CHF", "HKD", "SGD", "CNY", "INR", "CAD",
+                          "NOK", "SEK", "DKK", "PLN", "AUD", "NZD", "ZAR"}
     assert {centre for _, _, centre, _ in table.values()} <= set(kelvarn.business_centres())

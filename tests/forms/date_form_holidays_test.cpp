@@ -80,8 +80,8 @@ TEST_F(DateFormHolidaysTest, TheChoiceSurvivesARestart) {
 // Tuesday 2 April 2024, 91 days (from 1 January it would be 92).
 TEST_F(DateFormHolidaysTest, AWeekendStartMovesToTheCalendarsNextBusinessDay) {
     constexpr int kUsnyItem = 2;
-    chooseFromMenu(kGbloItem);
-    chooseFromMenu(kUsnyItem);
+    chooseHolidays(kGbloItem);
+    chooseHolidays(kUsnyItem);
     ASSERT_EQ(caption(), std::string(kv::kApplicationTitle) + " \u2014 GBLO+USNY");
     QApplication::setActiveWindow(DateCalc->Handle());
     typeDate(2023, 12, 30);

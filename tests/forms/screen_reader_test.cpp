@@ -59,7 +59,7 @@ TEST_F(DateFormTest, AClosedCalendarsCellsTakeNoFocus) {
 }
 
 // The context menu opens on its first item, which a screen reader hears as focused; the
-// business centres are check items.
+// business centres, in its "Holidays" submenu, are check items.
 TEST_F(DateFormTest, TheContextMenuOpensOnItsFirstItemAndTheCentresAreCheckItems) {
     startOn(2023, 10, 2);
     QApplication::setActiveWindow(DateCalc->Handle());
@@ -71,11 +71,18 @@ TEST_F(DateFormTest, TheContextMenuOpensOnItsFirstItemAndTheCentresAreCheckItems
     EXPECT_EQ(menu->activeAction(), menu->actions().front());
     QAccessibleInterface* items = accessibleOf(menu);
     EXPECT_TRUE(items->child(0)->state().focused);
+    QTest::keyClick(menu, Qt::Key_Right);  // the "Holidays" submenu, on its first centre
+    QWidget* holidays = QApplication::activePopupWidget();
+    ASSERT_NE(holidays, nullptr);
+    ASSERT_NE(holidays, menu);
+    QAccessibleInterface* centres = accessibleOf(holidays);
+    ASSERT_GE(centres->childCount(), static_cast<int>(DateCalc->centreItems.size()));
     for (std::size_t i = 0; i < DateCalc->centreItems.size(); ++i) {
-        QAccessibleInterface* item = items->child(static_cast<int>(i));
+        QAccessibleInterface* item = centres->child(static_cast<int>(i));
         EXPECT_EQ(item->role(), QAccessible::MenuItem);
         EXPECT_TRUE(item->state().checkable) << item->text(QAccessible::Name).toStdString();
     }
+    holidays->close();
     menu->close();
 }
 

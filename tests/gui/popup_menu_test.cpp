@@ -279,13 +279,13 @@ TEST(Submenu, ItsItemsLandInTheirMembersAndOpenBesideTheMenuFromTheKeyboard) {
     ASSERT_EQ(form.currencyItems.size(), 2u);
     EXPECT_EQ(form.currencyItems[1]->Handle(), form.currencyMenu->Actions()[2]);
 
-    // Shift+F10, Down to "Currency", Right opens it on its first item, Down twice to "USD".
+    // Shift+F10 opens the menu on "Currency", Right opens it on its first item, Down twice to
+    // "USD".
     QWidget* edit = form.edit->Handle();
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier);
     auto* menu = static_cast<QMenu*>(form.menu.Handle());
     ASSERT_TRUE(menu->isVisible());
-    QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Right);
     auto* submenu = static_cast<QMenu*>(form.currencyMenu->SubmenuHandle());
     ASSERT_NE(submenu, nullptr);

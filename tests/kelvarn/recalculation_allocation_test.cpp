@@ -116,7 +116,7 @@ TEST(RecalculationHeap, RefusedCodesAllocateNothing) {
     int refusals = 0;
     const counted_heap::Counts heap = counted_heap::during([&] {
         try {
-            kelvarn::makeDateConvention(4);
+            kelvarn::makeDateConvention(5);
         } catch (const kelvarn::KVException&) {
             ++refusals;
         }

@@ -107,7 +107,7 @@ TEST(KvdateProgramTest, BatchFromStandardInput) {
               "start,tenor,end,days,years,error,warning\r\n"
               "2023-06-30,3M,2023-09-29,91,0.249315,,\r\n"
               "2023-06-31,3M,,,,start: '2023-06-31': June 2023 has 30 days,\r\n");
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, "kvdate: 1 of 2 lines failed\n");
 }
 
 TEST(KvdateProgramTest, VersionAndHelp) {

@@ -241,20 +241,20 @@ TEST(ValueDatesBatchTest, LinesWithATradeDateAndACurrencyAreValuedFromSpot) {
                                     "T8,2023-04-26,EUR,1M,maybe,\n"
                                     "T9,2023-04-26,EUR,0M,,\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, "kvdate: 3 of 9 lines failed\n");
     EXPECT_EQ(run.out,
-              "trade,trade_date,currency,tenor,eom,basis,start,end,days,years,error\r\n"
-              "T1,2023-04-26,EUR,1M,,,2023-04-28,2023-05-31,33,0.091667,\r\n"
-              "T2,2023-04-26,eur,1M,No,,2023-04-28,2023-05-29,31,0.086111,\r\n"
-              "T3,2023-12-22,GBP,O/N,,,2023-12-22,2023-12-27,5,0.013699,\r\n"
-              "T4,2023-05-04,EUR/GBP,S/W,,ACT/365,2023-05-09,2023-05-16,7,0.019178,\r\n"
-              "T5,2023-04-26,EUR,3x6,,,2023-07-31,2023-10-31,92,0.255556,\r\n"
-              "T6,2023-04-26,EUR,2023-09-30,,,2023-04-28,2023-09-29,154,0.427778,\r\n"
+              "trade,trade_date,currency,tenor,eom,basis,start,end,days,years,error,warning\r\n"
+              "T1,2023-04-26,EUR,1M,,,2023-04-28,2023-05-31,33,0.091667,,\r\n"
+              "T2,2023-04-26,eur,1M,No,,2023-04-28,2023-05-29,31,0.086111,,\r\n"
+              "T3,2023-12-22,GBP,O/N,,,2023-12-22,2023-12-27,5,0.013699,,\r\n"
+              "T4,2023-05-04,EUR/GBP,S/W,,ACT/365,2023-05-09,2023-05-16,7,0.019178,,\r\n"
+              "T5,2023-04-26,EUR,3x6,,,2023-07-31,2023-10-31,92,0.255556,,\r\n"
+              "T6,2023-04-26,EUR,2023-09-30,,,2023-04-28,2023-09-29,154,0.427778,,\r\n"
               "T7,2023-04-26,XYZ,1M,,,,,,,\"currency: Unknown currency or currency pair "
-              "\"\"XYZ\"\"\"\r\n"
+              "\"\"XYZ\"\"\",\r\n"
               "T8,2023-04-26,EUR,1M,maybe,,,,,,\"eom: unknown value 'maybe' (one of true, false, "
-              "yes, no, 1, 0)\"\r\n"
-              "T9,2023-04-26,EUR,0M,,,,,,,tenor: '0M': a count of zero\r\n");
+              "yes, no, 1, 0)\",\r\n"
+              "T9,2023-04-26,EUR,0M,,,,,,,tenor: '0M': a count of zero,\r\n");
 }
 
 // With a start column, a line valued from spot shows its spot date there; a line with a start
@@ -269,14 +269,14 @@ TEST(ValueDatesBatchTest, TheStartColumnShowsTheSpotDate) {
                                     ",2023-04-26,,1M,,\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
-              "start,trade_date,currency,tenor,eom,calendar,end,days,years,error\r\n"
-              "2023-04-28,,,1M,,,2023-05-29,31,0.084932,\r\n"
-              "2023-04-28,,,1M,yes,,2023-05-31,33,0.090411,\r\n"
-              "2023-04-28,2023-04-26,EUR,1M,,,2023-05-31,33,0.091667,\r\n"
+              "start,trade_date,currency,tenor,eom,calendar,end,days,years,error,warning\r\n"
+              "2023-04-28,,,1M,,,2023-05-29,31,0.084932,,\r\n"
+              "2023-04-28,,,1M,yes,,2023-05-31,33,0.090411,,\r\n"
+              "2023-04-28,2023-04-26,EUR,1M,,,2023-05-31,33,0.091667,,\r\n"
               ",2023-04-26,EUR,1M,,GBLO,,,,calendar: a line valued from spot takes the "
-              "currency's; leave it empty\r\n"
+              "currency's; leave it empty,\r\n"
               ",2023-04-26,,1M,,,,,,currency: empty; a line valued from spot needs a trade_date "
-              "and a currency\r\n");
+              "and a currency,\r\n");
 }
 
 TEST(ValueDatesBatchTest, AHeaderNeedsAStartOrATradeDateAndACurrency) {
