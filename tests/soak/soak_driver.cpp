@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QLocale>
 #include <QWheelEvent>
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -17,6 +19,9 @@
 namespace {
 
 constexpr const char* kWeekendPicked = "weekend date picked";
+constexpr const char* kSteppedBack = "start moved back to the Friday after a step down";
+constexpr const char* kHeldWhileTyping = "moved start held back while typing";
+constexpr const char* kTypedRefused = "typed date refused when the edit ended";
 constexpr const char* kLastWeek = "start date in the last week of 9999";
 constexpr const char* kPickerRoad = "end of the range on the picker: status line";
 constexpr const char* kListRoad = "end of the range on a list: error box";
@@ -80,6 +85,22 @@ std::string joined(const std::vector<RecordedError>& errors) {
     return text;
 }
 
+// Reports the focus leaving a widget.
+class FocusOutWatch : public QObject {
+public:
+    FocusOutWatch(QObject* parent, std::function<void()> left)
+        : QObject(parent), left_(std::move(left)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) left_();
+        return false;
+    }
+
+private:
+    std::function<void()> left_;
+};
+
 }  // namespace
 
 void WindowSoak::startSoak(std::uint32_t seed) {
@@ -91,13 +112,14 @@ void WindowSoak::startSoak(std::uint32_t seed) {
     model_.emplace(today);
     // Active, as on a desktop, so that moving between fields delivers focus-out events.
     QApplication::setActiveWindow(DateCalc->Handle());
-    // The picker always shows the start date in use, so only another date is a change by the
-    // user. While the calendar is open the picker's date follows it, and nothing counts until
-    // it closes (useCalendar).
+    // The dates a step reaches are the field's own (stepPicker); typed dates are the model's.
+    // While the calendar is open the picker's date follows it, and nothing counts until it
+    // closes (useCalendar).
     QObject::connect(picker(), &QDateEdit::dateChanged, picker(), [this](QDate date) {
-        if (date != qdateOf(model_->startDate()) && QApplication::activePopupWidget() == nullptr)
-            pickerChanged(ymdOf(date));
+        if (QApplication::activePopupWidget() == nullptr) pickerDates_.push_back(date);
     });
+    // Leaving the picker ends a typed edit, whatever took the focus.
+    picker()->installEventFilter(new FocusOutWatch(picker(), [this] { pickerEditEnded(); }));
 }
 
 void WindowSoak::act() {
@@ -124,6 +146,7 @@ void WindowSoak::act() {
     const Action action = kActions[pick(random_)].action;
     recent_[actionCount_ % recent_.size()] = (this->*action)();
     ++actionCount_;
+    tallyPicker();
     // Back in the calculator, as the user clicks into it after the About box came up, so that
     // the focus moves within it as on a desktop, and the list's drop-down hands the focus back
     // to it when it closes.
@@ -143,9 +166,11 @@ void WindowSoak::settle() {
                     << joined(model_->results());
     if (status() != model_->status())
         differences << "\n  status \"" << status() << "\", expected \"" << model_->status() << "\"";
-    if (pickerDate() != qdateOf(model_->startDate()))
-        differences << "\n  picker " << textOf(ymdOf(pickerDate())) << ", expected the start date "
-                    << textOf(model_->startDate());
+    // The start date, but the date typed while a typed edit lasts.
+    if (pickerDate() != qdateOf(model_->pickerDate()))
+        differences << "\n  picker " << textOf(ymdOf(pickerDate())) << ", expected "
+                    << textOf(model_->pickerDate()) << " (start date "
+                    << textOf(model_->startDate()) << (model_->pickerTyping() ? ", typing)" : ")");
     for (List list : kLists) {
         const QString shown = comboOf(listOf(list))->currentText();
         if (shown != QString::fromStdU32String(model_->text(list)))
@@ -176,8 +201,9 @@ std::string WindowSoak::recentActions() const {
 
 std::vector<std::string> WindowSoak::eventsToReach() {
     std::vector<std::string> events = {
-        kWeekendPicked, kLastWeek,      kPickerRoad,      kListRoad,   kTextEdited,
-        kItemTyped,     kCalendarTaken, kCalendarEscaped, kAboutShown, kAboutHidden};
+        kWeekendPicked,   kSteppedBack, kHeldWhileTyping, kTypedRefused, kLastWeek,
+        kPickerRoad,      kListRoad,    kTextEdited,      kItemTyped,    kCalendarTaken,
+        kCalendarEscaped, kAboutShown,  kAboutHidden};
     for (List list : kLists)
         for (std::size_t i = 0; i < WindowModel::items(list).size(); ++i)
             events.push_back(pickedName(list, static_cast<int>(i)));
@@ -307,12 +333,12 @@ std::string WindowSoak::typeJunk() {
 std::string WindowSoak::typeDate() {
     const civil::Ymd target = randomTarget();
     moveFocus(std::nullopt);
-    typeSection(QDateTimeEdit::YearSection, QString::number(target.year));
+    typeIntoPicker(2, QString::number(target.year));
     for (int i = 0; i < 12 && pickerDate().month() != target.month; ++i) {
-        picker()->setSelectedSection(QDateTimeEdit::MonthSection);
-        QTest::keyClick(picker(), pickerDate().month() < target.month ? Qt::Key_Up : Qt::Key_Down);
+        if (!model_->pickerDrafted()) picker()->setSelectedSection(QDateTimeEdit::MonthSection);
+        stepPicker(pickerDate().month() < target.month, false);
     }
-    typeSection(QDateTimeEdit::DaySection, QStringLiteral("%1").arg(target.day, 2, 10, QChar('0')));
+    typeIntoPicker(0, QStringLiteral("%1").arg(target.day, 2, 10, QChar('0')));
     return "type the date " + textOf(target) + " into the picker, now showing " +
            textOf(ymdOf(pickerDate()));
 }
@@ -322,17 +348,23 @@ std::string WindowSoak::stepPickerSection() {
     const auto& [section, name] = kSections[static_cast<std::size_t>(uniform(0, 2))];
     const bool up = uniform(0, 1) == 0;
     const int presses = uniform(1, 3);
+    const bool wheel = uniform(0, 3) == 0;
     picker()->setFocus();
-    picker()->setSelectedSection(section);
-    for (int i = 0; i < presses; ++i) QTest::keyClick(picker(), up ? Qt::Key_Up : Qt::Key_Down);
-    return std::string(up ? "Up" : "Down") + " x" + std::to_string(presses) + " on the picker's " +
-           name + ", now showing " + textOf(ymdOf(pickerDate()));
+    // A draft of the field's own has no parts the spin box knows; the step ends the draft and
+    // steps the part last selected.
+    const bool drafted = model_->pickerDrafted();
+    if (!drafted) picker()->setSelectedSection(section);
+    for (int i = 0; i < presses; ++i) stepPicker(up, wheel);
+    return std::string(wheel ? (up ? "wheel up" : "wheel down") : (up ? "Up" : "Down")) + " x" +
+           std::to_string(presses) + " on the picker's " + (drafted ? "draft" : name) +
+           ", now showing " + textOf(ymdOf(pickerDate()));
 }
 
 // Digits into any section, or the start of a month's name into the month.
 std::string WindowSoak::typeIntoPickerSection() {
     moveFocus(std::nullopt);
-    const auto& [section, name] = kSections[static_cast<std::size_t>(uniform(0, 2))];
+    const std::size_t part = static_cast<std::size_t>(uniform(0, 2));
+    const auto& [section, name] = kSections[part];
     QString text;
     if (section == QDateTimeEdit::MonthSection && uniform(0, 1) == 0) {
         text = QLocale(QLocale::English).monthName(uniform(1, 12)).left(uniform(1, 3));
@@ -340,9 +372,10 @@ std::string WindowSoak::typeIntoPickerSection() {
     } else {
         for (int i = 0, n = uniform(1, 4); i < n; ++i) text += QChar('0' + uniform(0, 9));
     }
-    typeSection(section, text);
-    return "type \"" + text.toStdString() + "\" into the picker's " + name + ", now showing " +
-           textOf(ymdOf(pickerDate()));
+    const bool drafted = model_->pickerDrafted();
+    typeIntoPicker(part, text);
+    return "type \"" + text.toStdString() + "\" into the picker's " + (drafted ? "draft" : name) +
+           ", now showing " + textOf(ymdOf(pickerDate()));
 }
 
 // Opens the drop-down calendar with F4 or Alt+Down, moves about in it, and closes it with
@@ -351,8 +384,7 @@ std::string WindowSoak::useCalendar() {
     moveFocus(std::nullopt);
     const bool f4 = uniform(0, 1) == 0;
     picker()->setFocus();
-    QTest::keyClick(picker(), f4 ? Qt::Key_F4 : Qt::Key_Down,
-                    f4 ? Qt::NoModifier : Qt::AltModifier);
+    pressInPicker(f4 ? Qt::Key_F4 : Qt::Key_Down, f4 ? Qt::NoModifier : Qt::AltModifier);
     std::string how = std::string("calendar: ") + (f4 ? "F4" : "Alt+Down");
     QCalendarWidget* calendar = picker()->calendarWidget();
     QWidget* view = calendar->focusWidget();
@@ -385,7 +417,7 @@ std::string WindowSoak::useCalendar() {
     QTest::keyClick(view, take ? Qt::Key_Return : Qt::Key_Escape);
     EXPECT_FALSE(calendar->window()->isVisible()) << "the calendar stays open";
     ++tally_[take ? kCalendarTaken : kCalendarEscaped];
-    pickerChanged(closedOn);
+    pickerChanged(closedOn, false);
     return how + (take ? ", Return on " + textOf(closedOn) : std::string(", Escape"));
 }
 
@@ -416,7 +448,10 @@ std::string WindowSoak::useAboutBox() {
                                                        : std::nullopt;
         moveFocus(list);
         field->setFocus();
-        QTest::keyClick(field, Qt::Key_Return);
+        if (field == picker())
+            pressInPicker(Qt::Key_Return);
+        else
+            QTest::keyClick(field, Qt::Key_Return);
         if (list) model_->editEnded(*list);
         return std::string("Enter in ") + name;
     }
@@ -440,13 +475,83 @@ std::string WindowSoak::useAboutBox() {
     return "hide the About box";
 }
 
-void WindowSoak::pickerChanged(civil::Ymd picked) {
-    const std::int32_t weekday = civil::weekdayOf(picked);
-    if (weekday == 2 || weekday == 3) ++tally_[kWeekendPicked];
-    model_->pickerChanged(picked);
+void WindowSoak::pickerChanged(civil::Ymd picked, bool steppedDown) {
+    model_->pickerChanged(picked, steppedDown);
+    if (steppedDown && model_->startDate() != picked) ++tally_[kSteppedBack];
+    tallyPicker();
+}
+
+void WindowSoak::tallyPicker() {
+    for (const civil::Ymd& picked : model_->takePicks()) {
+        const std::int32_t weekday = civil::weekdayOf(picked);
+        if (weekday == 2 || weekday == 3) ++tally_[kWeekendPicked];
+    }
     const civil::Ymd start = model_->startDate();
     if (start.year == 9999 && start.month == 12 && start.day >= 25) ++tally_[kLastWeek];
     if (model_->status() == kOutOfRange) ++tally_[kPickerRoad];
+    if (model_->pickerTyping() && model_->pickerDate() != start) ++tally_[kHeldWhileTyping];
+}
+
+void WindowSoak::pickerEditEnded() {
+    if (model_->pickerEditEnded().refused) ++tally_[kTypedRefused];
+}
+
+// The edit ends in the model as the key ends it in the field, before the step; the field
+// reports the date its edit took first, then the one its step reached, if either changed.
+void WindowSoak::stepPicker(bool up, bool wheel) {
+    const WindowModel::EditEnd end = model_->pickerEditEnded();
+    if (end.refused) ++tally_[kTypedRefused];
+    pickerDates_.clear();
+    if (wheel) {
+        const QPointF at = picker()->rect().center();
+        QWheelEvent turn(at, picker()->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(picker(), &turn);
+    } else {
+        QTest::keyClick(picker(), up ? Qt::Key_Up : Qt::Key_Down);
+    }
+    const std::size_t fromStep = end.dateTaken ? 1 : 0;
+    if (pickerDates_.size() > fromStep && pickerDates_.back() != qdateOf(model_->startDate()))
+        pickerChanged(ymdOf(pickerDates_.back()), !up);
+}
+
+void WindowSoak::pressInPicker(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    pickerEditEnded();
+    QTest::keyClick(picker(), key, modifiers);
+}
+
+// A click in the middle of the part's text, draft or date: day, month and year, separated by
+// spaces in the English (United Kingdom) long date.
+void WindowSoak::clickPickerSection(std::size_t part) {
+    QLineEdit* field = picker()->findChild<QLineEdit*>();
+    const QString text = field->text();
+    qsizetype start = 0;
+    for (std::size_t i = 0; i < part; ++i) start = text.indexOf(u' ', start) + 1;
+    qsizetype end = text.indexOf(u' ', start);
+    if (end < 0) end = text.size();
+    const QFontMetrics metrics(field->font());
+    const int x = 2 + metrics.horizontalAdvance(text.left(start)) +
+                  metrics.horizontalAdvance(text.mid(start, end - start)) / 2;
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(x, field->height() / 2));
+}
+
+void WindowSoak::typeIntoPicker(std::size_t part, const QString& text) {
+    picker()->setFocus();
+    // A click takes a part still being typed, and the text it reflows may put the click into
+    // another part than the one aimed at: typing then goes on in the draft's part.
+    if (!model_->pickerSectionPending()) {
+        clickPickerSection(part);
+        model_->pickerSectionClicked(static_cast<int>(part));
+    }
+    for (const QChar c : text) {
+        const int into = model_->pickerTypingSection();
+        QTest::keyClick(picker(), c.toLatin1());
+        model_->pickerKey(c.unicode());
+        // After a part taken into a date, the field does not always move on to the next part
+        // (5 typed over 21 in the day, 7 over Sept in the month: the next key goes into the same
+        // part again), so typing stops there until the field is mended. A draft moves on.
+        if (model_->pickerTypingSection() != into && !model_->pickerDrafted()) break;
+    }
 }
 
 void WindowSoak::itemPicked(List list, int index) {

@@ -45,7 +45,17 @@ private:
     std::string useCalendar();
     std::string useAboutBox();
 
-    void pickerChanged(civil::Ymd picked);
+    void pickerChanged(civil::Ymd picked, bool steppedDown);
+    // One step of the picker's selected part, by an arrow key or the wheel; it ends a typed edit.
+    void stepPicker(bool up, bool wheel);
+    // A key in the picker that ends a typed edit before it does anything else.
+    void pressInPicker(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Digits or letters typed into a part of the picker, or into the draft's part while the
+    // picker shows a draft of its own.
+    void typeIntoPicker(std::size_t part, const QString& text);
+    void clickPickerSection(std::size_t part);
+    void pickerEditEnded();
+    void tallyPicker();
     void itemPicked(List list, int index);
     void stepped(List list, int step);
     void edited(List list, const std::u32string& text);
@@ -63,6 +73,7 @@ private:
     std::mt19937 random_;
     std::optional<WindowModel> model_;
     std::optional<List> focusedList_;
+    std::vector<QDate> pickerDates_;  // the dates the picker's own signal reported
     std::map<std::string, long> tally_;
     std::array<std::string, 16> recent_;
     std::size_t actionCount_ = 0;

@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,97 @@ civil::Ymd businessDayFrom(civil::Ymd day) {
     return day;
 }
 
+// After a step down, Saturday and Sunday move back to the Friday, so that stepping down from a
+// Monday reaches the Friday. 1 January 1900 is a Monday, so the Friday is always in range.
+civil::Ymd businessDayBefore(civil::Ymd day) {
+    const std::int32_t weekday = civil::weekdayOf(day);
+    const int back = weekday == 2 ? 1 : weekday == 3 ? 2 : 0;
+    for (int i = 0; i < back; ++i) {
+        if (day.day > 1)
+            --day.day;
+        else if (day.month > 1)
+            day = {day.year, day.month - 1, civil::daysInMonth(day.year, day.month - 1)};
+        else
+            day = {day.year - 1, 12, 31};
+    }
+    return day;
+}
+
+constexpr std::array<const char*, 12> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+constexpr int kDay = 0, kMonth = 1, kYear = 2;
+
+// The typed text as a number, when it is digits only.
+std::optional<int> numberIn(const std::u32string& typed) {
+    if (typed.empty() || typed.size() > 9) return std::nullopt;
+    int value = 0;
+    for (char32_t c : typed) {
+        if (c < U'0' || c > U'9') return std::nullopt;
+        value = value * 10 + static_cast<int>(c - U'0');
+    }
+    return value;
+}
+
+// The months whose English name starts with the typed letters, in any case. The soak types at
+// most three letters of a long name, and the short names the picker may show (Sept among them)
+// start with the same three.
+std::vector<int> monthsStartingWith(const std::u32string& typed) {
+    std::vector<int> months;
+    for (int month = 1; month <= 12; ++month) {
+        const std::string_view name = kMonthNames[static_cast<std::size_t>(month - 1)];
+        bool fits = typed.size() <= name.size();
+        for (std::size_t i = 0; fits && i < typed.size(); ++i) {
+            const char32_t c =
+                typed[i] >= U'A' && typed[i] <= U'Z' ? typed[i] - U'A' + U'a' : typed[i];
+            const char n =
+                name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
+            fits = c == static_cast<unsigned char>(n);
+        }
+        if (fits) months.push_back(month);
+    }
+    return months;
+}
+
+// Whether some value of the part starts with the typed text: days up to 31 and months up to
+// 12, neither with a leading zero before another zero; any digits for the year.
+bool startsAValue(int part, const std::u32string& typed) {
+    const std::optional<int> value = numberIn(typed);
+    const bool zeros = typed.size() >= 2 && value == 0;
+    if (part == kDay) return value && *value <= 31 && !zeros;
+    if (part == kMonth) return value ? *value <= 12 && !zeros : !monthsStartingWith(typed).empty();
+    return value.has_value();
+}
+
+// Whether no further key could change the part: two digits, or a digit no other can follow in
+// any month (4 to 9 for a day, never 3, which may become 31), a month's name that fits one
+// month only, four digits of a year.
+bool isComplete(int part, const std::u32string& typed) {
+    const std::optional<int> value = numberIn(typed);
+    if (part == kDay) return value && (typed.size() >= 2 || *value * 10 > 31);
+    if (part == kMonth)
+        return value ? typed.size() >= 2 || *value * 10 > 12
+                     : monthsStartingWith(typed).size() == 1;
+    return value && typed.size() >= 4;
+}
+
+bool monthExists(int year, int month) {
+    return month >= 1 && month <= 12 && year != 0;
+}
+
+// Why the typed day, month and year name no date from 1 January 1900 to 31 December 9999;
+// empty when they name one.
+std::string whyNoDate(int day, int month, int year) {
+    if (month < 1 || month > 12) return "There is no month " + std::to_string(month);
+    if (year < 1900 || year > 9999) return "Dates run from 1 January 1900 to 31 December 9999";
+    const int length = civil::daysInMonth(year, month);
+    if (day >= 1 && day <= length) return {};
+    const std::string monthYear =
+        std::string(kMonthNames[static_cast<std::size_t>(month - 1)]) + " " + std::to_string(year);
+    return "There is no " + std::to_string(day) + " " + monthYear + ": " + monthYear + " has " +
+           std::to_string(length) + " days";
+}
+
 // Every item is ASCII, and no character the soak types folds to an ASCII letter but the ASCII
 // letters themselves, so matching apart from case compares ASCII letters only; the spaces
 // around a typed text are whatever the Unicode character database counts as white space.
@@ -77,7 +169,8 @@ WindowModel::WindowModel(civil::Ymd today)
       codes_{kConventions[0].code, kDayCounts[0].code, kTenors[0].code},
       texts_{textOf(kConventions[0]), textOf(kDayCounts[0]), textOf(kTenors[0])},
       results_(*expectedResults(start_, codes())),
-      status_(start_ == today ? "" : kStartDateMoved) {}
+      status_(start_ == today ? "" : kStartDateMoved),
+      pickerDate_(start_) {}
 
 std::span<const ListItem> WindowModel::items(List list) {
     switch (list) {
@@ -91,8 +184,11 @@ std::span<const ListItem> WindowModel::items(List list) {
     return kTenors;
 }
 
-void WindowModel::pickerChanged(civil::Ymd picked) {
-    start_ = businessDayFrom(picked);
+void WindowModel::pickerChanged(civil::Ymd picked, bool steppedDown) {
+    picks_.push_back(picked);
+    start_ = steppedDown ? businessDayBefore(picked) : businessDayFrom(picked);
+    // While the user types, the picker keeps the date typed; the moved one waits for the end.
+    if (!typing_) pickerDate_ = start_;
     const bool moved = !(start_ == picked);
     if (moved) status_ = kStartDateMoved;
     if (const auto shown = expectedResults(start_, codes())) {
@@ -103,12 +199,83 @@ void WindowModel::pickerChanged(civil::Ymd picked) {
     }
 }
 
+void WindowModel::pickerSectionClicked(int part) {
+    takeTypedSection();
+    (drafted_ ? draftSection_ : selectedSection_) = part;
+}
+
+// A key that starts no value of its part is dropped. A complete part is taken at once and the
+// next part selected; an incomplete one is shown as typed and waits.
+void WindowModel::pickerKey(char32_t key) {
+    if (!typing_) {
+        typing_ = true;
+        dayTyped_ = false;
+        draft_ = {pickerDate_.day, pickerDate_.month, pickerDate_.year};
+    }
+    const int part = drafted_ ? draftSection_ : selectedSection_;
+    const std::u32string typed = (typedSection_ == part ? typed_ : std::u32string()) + key;
+    if (!startsAValue(part, typed)) return;
+    typed_ = typed;
+    typedSection_ = part;
+    draftSection_ = part;
+    if (isComplete(part, typed_)) {
+        takeTypedSection();
+        selectSection(part + 1);
+    } else {
+        drafted_ = true;
+    }
+}
+
+// The typed text becomes its part's value; the start of a month's name stands for the first
+// month it fits. A day not typed in this edit becomes the month's last when the month lacks
+// it; a typed one waits for the month and the year. A draft that names a date is the field's.
+void WindowModel::takeTypedSection() {
+    if (typedSection_ < 0) return;
+    const int part = std::exchange(typedSection_, -1);
+    const std::u32string typed = std::exchange(typed_, {});
+    const std::optional<int> value = numberIn(typed);
+    if (part == kDay) {
+        dayTyped_ = true;
+        draft_.day = *value;
+    }
+    if (part == kMonth) draft_.month = value ? *value : monthsStartingWith(typed).front();
+    if (part == kYear) draft_.year = *value;
+    if (!dayTyped_ && monthExists(draft_.year, draft_.month))
+        draft_.day = std::min(draft_.day, civil::daysInMonth(draft_.year, draft_.month));
+    drafted_ = !whyNoDate(draft_.day, draft_.month, draft_.year).empty();
+    if (drafted_) return;
+    const civil::Ymd typedDate{draft_.year, draft_.month, draft_.day};
+    if (typedDate == pickerDate_) return;  // the field's date is unchanged
+    pickerDate_ = typedDate;
+    if (!(typedDate == start_)) pickerChanged(typedDate);
+}
+
+void WindowModel::selectSection(int part) {
+    if (part > kYear) return;
+    (drafted_ ? draftSection_ : selectedSection_) = part;
+}
+
+WindowModel::EditEnd WindowModel::pickerEditEnded() {
+    EditEnd end;
+    if (!typing_) return end;
+    const civil::Ymd before = pickerDate_;
+    takeTypedSection();
+    end.dateTaken = !(pickerDate_ == before);
+    typing_ = false;
+    if (drafted_) {
+        drafted_ = false;
+        end.refused = true;
+        status_ = whyNoDate(draft_.day, draft_.month, draft_.year);
+    }
+    pickerDate_ = start_;
+    return end;
+}
+
 void WindowModel::itemPicked(List list, int index) {
     const ListItem& item = items(list)[static_cast<std::size_t>(index)];
     rows_[this->index(list)] = index;
     texts_[this->index(list)] = textOf(item);
-    codes_[this->index(list)] = item.code;
-    recalculateForList();
+    takeCode(list, item.code);
 }
 
 bool WindowModel::stepped(List list, int step) {
@@ -126,11 +293,10 @@ void WindowModel::edited(List list, const std::u32string& text) {
     const auto named = items(list);
     for (std::size_t row = 0; row < named.size(); ++row) {
         if (namesItem(text, named[row].text)) {
-            codes_[index(list)] = named[row].code;
+            takeCode(list, named[row].code);
             rows_[index(list)] = static_cast<int>(row);
         }
     }
-    recalculateForList();
 }
 
 void WindowModel::editEnded(List list) {
@@ -151,6 +317,14 @@ void WindowModel::editEnded(List list) {
     }
     edited_[index(list)] = false;
     text = textOf(named[static_cast<std::size_t>(rows_[index(list)])]);
+}
+
+// Only another item than the one in force is a change: the same item picked or typed again
+// costs no recalculation, and the status line stays.
+void WindowModel::takeCode(List list, std::uint8_t code) {
+    if (codes_[index(list)] == code) return;
+    codes_[index(list)] = code;
+    recalculateForList();
 }
 
 // A list's handler does not catch the failure: the application's error box shows it, and the
