@@ -20,6 +20,7 @@
 namespace {
 
 constexpr std::string_view kSource = "fuzz.ics";
+constexpr std::string_view kRefusedPastTheKeptTexts = "Holiday file refused";
 
 kelvarn::HolidayFileLimits scaledLimits() {
     kelvarn::HolidayFileLimits limits;
@@ -70,7 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         kelvarn::addHolidaysFromText(calendar, text, kSource, limits);
     } catch (const kelvarn::KVException& e) {
-        props::require(std::string_view(e.message()).starts_with(kSource),
+        // The library keeps a bounded number of distinct refusal texts (each quotes the line it
+        // refuses); past that a refusal is the fixed text alone, and memory stays flat.
+        const std::string_view message = e.message();
+        props::require(message.starts_with(kSource) || message == kRefusedPastTheKeptTexts,
                        "a refusal names the source");
         props::require(membership(calendar) == before, "a refused text changes nothing");
         return 0;

@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kDateLength = 10;
 // A word after a date, or a line, is shown at most this long in a refusal.
 constexpr std::size_t kShownWordLength = 24;
-constexpr std::size_t kShownLineLength = 60;
+constexpr std::size_t kShownLineLength = 40;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
