@@ -39,4 +39,9 @@ struct DealResult {
 // the library's message when a step refuses.
 DealResult calculateDeal(const Deal& deal, const HolidayCalendar& holidays);
 
+// The days and the year fraction from start to end under the basis, the dates taken as they are
+// (no adjustment); `end` is returned as given. Throws KVException as the day count does.
+DealResult countDays(const KVDate& start, const KVDate& end, Basis basis, Frequency frequency,
+                     const HolidayCalendar& holidays);
+
 }  // namespace kelvarn

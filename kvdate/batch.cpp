@@ -248,7 +248,7 @@ LineResult calculateLine(const CsvRecord& record, const ColumnPlaces& places,
         const kelvarn::ValueDates dates = read(kTenor, "", [&](std::string_view tenor) {
             return readValueDates(market, tenor, trade, endOfMonth);
         });
-        const kelvarn::DealResult result = countDays(
+        const kelvarn::DealResult result = kvdate::countDays(
             dates.start, dates.end, basis, kelvarn::Frequency::Annual, market.businessDays());
         return {formatIsoDate(dates.start),
                 {formatIsoDate(result.end), std::to_string(result.days), sixDecimals(result.years),

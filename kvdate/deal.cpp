@@ -44,9 +44,7 @@ kelvarn::DealResult countDays(const kelvarn::KVDate& start, const kelvarn::KVDat
                               kelvarn::Basis basis, kelvarn::Frequency frequency,
                               const kelvarn::HolidayCalendar& holidays) {
     try {
-        const auto dayCount = kelvarn::makeDayCount(basis, frequency, holidays);
-        return {end, static_cast<std::int64_t>(static_cast<double>(dayCount->days(start, end))),
-                static_cast<double>(dayCount->yearFraction(start, end))};
+        return kelvarn::countDays(start, end, basis, frequency, holidays);
     } catch (const kelvarn::KVException& e) {
         throw CalculationError(e.message());
     }

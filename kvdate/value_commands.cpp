@@ -114,7 +114,7 @@ std::string DaysCommand::run(std::ostream& err) const {
     const kelvarn::Basis basis = counting.readBasis();
     const kelvarn::Frequency frequency = counting.readFrequency();
     const kelvarn::HolidayCalendar holidays = counting.readHolidays();
-    const kelvarn::DealResult result = countDays(first, last, basis, frequency, holidays);
+    const kelvarn::DealResult result = kvdate::countDays(first, last, basis, frequency, holidays);
     // END may come before START on purpose; only the horizon is worth a word.
     const bool backwards = last.serial < first.serial;
     printWarnings(err, resultWarnings(counting.readChoice(), backwards ? last : first,
@@ -168,8 +168,8 @@ std::string ValueCommand::run(std::ostream& err) const {
     const kelvarn::ValueDates dates = readArgument("TENOR", tenor, [&](const std::string& text) {
         return readValueDates(place, text, tradeDate, !noEndOfMonth);
     });
-    const kelvarn::DealResult result = countDays(dates.start, dates.end, dayBasis,
-                                                 kelvarn::Frequency::Annual, place.businessDays());
+    const kelvarn::DealResult result = kvdate::countDays(
+        dates.start, dates.end, dayBasis, kelvarn::Frequency::Annual, place.businessDays());
     printWarnings(err, resultWarnings(marketChoice(place), tradeDate, dates.end));
     return (json ? jsonObject(dates.start, result)
                  : formatIsoDate(dates.start) + '\t' + tabLine(result)) +
